@@ -1,0 +1,115 @@
+// Cost of the trainer's two hot paths without any window: posing a task, and
+// grading one answer (parse, compare, texts, next task). A long series shows
+// whether memory stays flat: nothing of past tasks may be kept.
+//
+//   build/bench/trainer_bench
+
+#include "Trainer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace mirelo;
+
+// A window that keeps only the latest texts, as the real one does.
+class QuietWindow final : public TrainerWindow {
+public:
+    Trainer* trainer = nullptr;
+    std::string ergebnis, aufgabe, auswertung;
+    bool plus = true;
+
+    bool isChecked(Box box) const override { return box == Box::Positiv ? false : box != Box::Plus || plus; }
+    void checkPlus() override
+    {
+        if (!plus) {
+            plus = true;
+            trainer->Starten();
+        }
+    }
+    void hideAnleitung() override {}
+    void focusErgebnis() override {}
+    std::string ergebnisText() const override { return ergebnis; }
+    void setErgebnisText(const std::string& text) override { ergebnis = text; }
+    void setAufgabeText(const std::string& text) override { aufgabe = text; }
+    void setAuswertungText(const std::string& text) override { auswertung = text; }
+    void setProgressMaximum(int) override {}
+    void setProgressValue(int) override {}
+    void showMessage(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+    std::string decimalSeparator() const override { return ","; }
+};
+
+struct Bench {
+    QuietWindow window;
+    MersenneRandom random{[] { return std::uint64_t{2024}; }};
+    Trainer trainer{window, random};
+    Bench()
+    {
+        window.trainer = &trainer;
+        trainer.Starten();
+    }
+    // Three of four answers right, as a fair pupil would do.
+    void answer(std::size_t i)
+    {
+        window.ergebnis = std::to_string(trainer.state().Loesung + (i % 4 == 3 ? 1 : 0));
+        trainer.ErgebnisKeyDown(VK_RETURN);
+    }
+};
+
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+void PoseTask(benchmark::State& state)
+{
+    Bench b;
+    for (auto _ : state) {
+        b.trainer.NeueAufgabe();
+        benchmark::DoNotOptimize(b.window.aufgabe.data());
+    }
+}
+BENCHMARK(PoseTask);
+
+void GradeAnswer(benchmark::State& state)
+{
+    Bench b;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        b.answer(i++);
+        benchmark::DoNotOptimize(b.window.auswertung.data());
+    }
+}
+BENCHMARK(GradeAnswer);
+
+// Resident memory after a series of a million answers, against after the
+// first thousand of it.
+void MillionAnswerSeries(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Bench b;
+        for (std::size_t i = 0; i < 1000; ++i)
+            b.answer(i);
+        const long early = residentKiB();
+        for (std::size_t i = 1000; i < 1'000'000; ++i)
+            b.answer(i);
+        const long late = residentKiB();
+        state.counters["rss_after_1k_KiB"] = static_cast<double>(early);
+        state.counters["rss_after_1M_KiB"] = static_cast<double>(late);
+        state.counters["growth_KiB"] = static_cast<double>(late - early);
+        state.counters["Anzahl"] = b.trainer.state().Anzahl;
+    }
+}
+BENCHMARK(MillionAnswerSeries)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

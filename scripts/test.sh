@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds Mirelo with its tests and benchmarks and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev
+
+cmake -S . -B build -DBUILD_TESTING=ON
+cmake --build build --parallel "$(nproc)"
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"

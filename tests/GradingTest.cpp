@@ -1,0 +1,68 @@
+#include "Grading.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace mirelo;
+
+namespace {
+
+struct Score {
+    const char* name;
+    int richtige;
+    int anzahl;
+    const char* prozentText;
+    int zensur;
+};
+void PrintTo(const Score& p, std::ostream* os) { *os << p.name; }
+
+class GradingOfScore : public testing::TestWithParam<Score> {};
+
+TEST_P(GradingOfScore, GivesPercentageAndGrade)
+{
+    const auto& p = GetParam();
+    const double prozent = ProzentVon(p.richtige, p.anzahl);
+    EXPECT_EQ(ZensurFuer(prozent), p.zensur);
+    const std::string text = AuswertungText(p.richtige, p.anzahl, prozent, ZensurFuer(prozent), ",");
+    EXPECT_NE(text.find(std::string(" entspricht ") + p.prozentText + "% und"), std::string::npos) << text;
+}
+
+// Each grade boundary from both sides, and the roundings worth a look.
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, GradingOfScore,
+    testing::Values(Score{"NoneRight", 0, 1, "0,0", 6}, Score{"AllRight", 1, 1, "100,0", 1},
+                    Score{"JustBelow25", 6, 25, "24,0", 6}, Score{"Exactly25", 1, 4, "25,0", 5},
+                    Score{"JustBelow50", 12, 25, "48,0", 5}, Score{"Exactly50", 1, 2, "50,0", 4},
+                    Score{"JustBelow65", 64, 100, "64,0", 4}, Score{"Exactly65", 13, 20, "65,0", 3},
+                    Score{"TwoOfThree", 2, 3, "66,7", 3}, Score{"JustBelow82", 81, 100, "81,0", 3},
+                    Score{"Exactly82", 41, 50, "82,0", 2}, Score{"JustBelow96", 95, 100, "95,0", 2},
+                    Score{"Exactly96", 24, 25, "96,0", 1}, Score{"OneOfSixteen", 1, 16, "6,3", 6},
+                    Score{"ThreeOfSixteen", 3, 16, "18,8", 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever the count, a ratio on a threshold must get the better grade and
+// one below it must not; checked against whole-number arithmetic.
+TEST(ZensurFuer, AgreesWithExactComparisonForEveryRatio)
+{
+    const auto exact = [](long r, long a) {
+        if (100 * r >= 96 * a) return 1;
+        if (100 * r >= 82 * a) return 2;
+        if (100 * r >= 65 * a) return 3;
+        if (100 * r >= 50 * a) return 4;
+        if (100 * r >= 25 * a) return 5;
+        return 6;
+    };
+    for (int anzahl = 1; anzahl <= 2000; ++anzahl)
+        for (int richtige = 0; richtige <= anzahl; ++richtige)
+            ASSERT_EQ(ZensurFuer(ProzentVon(richtige, anzahl)), exact(richtige, anzahl)) << richtige << "/" << anzahl;
+}
+
+TEST(AuswertungText, SingularForOneTaskPluralForMore)
+{
+    EXPECT_EQ(AuswertungText(1, 1, 100.0, 1, ","), "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
+    EXPECT_EQ(AuswertungText(3, 4, 75.0, 3, ","), "3 von 4 Aufgaben richtig entspricht 75,0% und damit Zensur: 3");
+    EXPECT_EQ(AuswertungText(0, 2, 0.0, 6, "."), "0 von 2 Aufgaben richtig entspricht 0.0% und damit Zensur: 6");
+}
+
+} // namespace

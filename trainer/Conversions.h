@@ -1,0 +1,31 @@
+#pragma once
+
+// Number <-> text conversions of the trainer. They know the syntax a pupil may
+// type and the way the evaluation shows a percentage; they know nothing of
+// tasks, scores or windows.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mirelo {
+
+// Reads a typed answer. Accepted, after leading blanks (spaces only):
+//   an optional "+" or "-" and decimal digits ("007" is 7, "-0" is 0), or
+//   with no sign "$", "x", "X", "0x" or "0X" and at most 8 significant hex
+//   digits, read as 32-bit two's complement ("$FFFFFFFF" is -1).
+// Anything else, a trailing blank or a value outside 32 bits included, gives
+// no value. The work is linear in the length of the text.
+std::optional<std::int32_t> StrToInt(std::string_view text);
+
+// Decimal digits with a leading "-" when negative, nothing else.
+std::string IntToStr(std::int32_t value);
+
+// Fixed-point text with `digits` digits after `decimalSeparator`. Rounding
+// works on the shortest decimal form of the value, half away from zero,
+// so 6.25 gives "6,3" and a ratio that is 0.15 at heart gives "0,2" even
+// though its nearest double lies a hair below 0.15.
+std::string FloatToStrF(double value, int digits, std::string_view decimalSeparator);
+
+} // namespace mirelo

@@ -1,0 +1,40 @@
+#pragma once
+
+// Where the trainer's random draws come from. The trainer asks for a fresh
+// seed at the start of every series and for uniform numbers below a bound;
+// tests hand in a source of their own to make a series repeatable.
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+namespace mirelo {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A uniformly distributed r with 0 <= r < n; n > 0.
+    virtual int Random(int n) = 0;
+    // Reseeds the generator for a new series.
+    virtual void Randomize() = 0;
+};
+
+// A Mersenne Twister that takes its seed from a seed source at each
+// Randomize(); the default source is the clock.
+class MersenneRandom final : public RandomSource {
+public:
+    using SeedSource = std::function<std::uint64_t()>;
+
+    static std::uint64_t clockSeed();
+
+    explicit MersenneRandom(SeedSource seeds = clockSeed);
+
+    int Random(int n) override;
+    void Randomize() override;
+
+private:
+    SeedSource m_seeds;
+    std::mt19937 m_engine;
+};
+
+} // namespace mirelo
