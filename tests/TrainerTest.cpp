@@ -1,9 +1,9 @@
 #include "FakeWindow.h"
+#include "TaskText.h"
 #include "Trainer.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -31,30 +31,6 @@ struct Series {
 
 // ---------------------------------------------------------------------------
 // Tasks
-
-struct ParsedTask {
-    int left;
-    std::string sign;
-    int right;
-};
-
-// Reads "a op b =" where a negative number must stand in parentheses and a
-// non-negative one must not.
-ParsedTask parseTask(const std::string& text)
-{
-    static const std::regex pattern(R"(^(\(-\d+\)|\d+) (\+|-|\xC2\xB7|:) (\(-\d+\)|\d+) =$)");
-    std::smatch m;
-    if (!std::regex_match(text, m, pattern)) {
-        ADD_FAILURE() << "malformed task text: \"" << text << '"';
-        return {};
-    }
-    const auto number = [](std::string s) {
-        if (s.front() == '(')
-            s = s.substr(1, s.size() - 2);
-        return std::stoi(s);
-    };
-    return {number(m[1]), m[2], number(m[3])};
-}
 
 struct Choice {
     bool plus, minus, mal, durch, positiv;
@@ -98,7 +74,9 @@ TEST_P(TasksForChoice, ObeyTheRules)
         s.trainer.Starten();
         for (int task = 0; task < 100; ++task) {
             const auto& st = s.state();
-            const ParsedTask t = parseTask(s.window.aufgabe);
+            const auto parsed = parseTask(s.window.aufgabe);
+            ASSERT_TRUE(parsed) << "malformed task text: " << s.window.aufgabe;
+            const ParsedTask& t = *parsed;
             ASSERT_EQ(s.window.aufgabe, st.AufgabeText);
             ASSERT_TRUE(allowed.count(t.sign)) << st.AufgabeText;
             seen.insert(t.sign);
@@ -117,10 +95,7 @@ TEST_P(TasksForChoice, ObeyTheRules)
                 EXPECT_LE(t.left, 10);
                 EXPECT_GE(t.right, low);
                 EXPECT_LE(t.right, 10);
-                const int expected = t.sign == "+" ? t.left + t.right
-                                   : t.sign == "-" ? t.left - t.right
-                                                   : t.left * t.right;
-                EXPECT_EQ(st.Loesung, expected) << st.AufgabeText;
+                EXPECT_EQ(st.Loesung, t.result()) << st.AufgabeText;
                 if (t.sign == "-" && c.positiv) {
                     EXPECT_GE(st.Loesung, 0) << st.AufgabeText;
                 }

@@ -1,0 +1,47 @@
+#include "Appearance.h"
+
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+
+QFont pixelFont(const QStringList& families, int pixelSize, bool bold = false)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+namespace Fonts {
+
+QFont verdana(int pixelSize)
+{
+    return pixelFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, pixelSize);
+}
+
+QFont comicSans(int pixelSize)
+{
+    return pixelFont({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, pixelSize);
+}
+
+QFont msSansSerif(int pixelSize, bool bold)
+{
+    // MS Sans Serif is narrow; the condensed DejaVu keeps the captions in
+    // the room they were laid out for.
+    return pixelFont({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("DejaVu Sans")},
+                     pixelSize, bold);
+}
+
+} // namespace Fonts
+
+void centerOnDesktop(QWidget* window)
+{
+    const QRect desktop = window->screen()->availableGeometry();
+    window->move(desktop.center() - QPoint(window->width() / 2, window->height() / 2));
+}

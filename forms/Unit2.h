@@ -1,0 +1,22 @@
+#pragma once
+
+// The help window: a memory aid on the sign of a result. It only presents;
+// it is shown by the main window's "Hilfe" button and hidden by its "OK".
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+private:
+    void Button1Click();
+
+    QLabel* Label1;
+    QPushButton* Button1;
+};

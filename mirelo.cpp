@@ -1,0 +1,23 @@
+// Mirelo: mental arithmetic training for school children.
+
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mirelo"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/mirelo-32.png"));
+    icon.addFile(QStringLiteral(":/mirelo-256.png"));
+    QApplication::setWindowIcon(icon);
+
+    TForm1 Form1;
+    TForm2 Form2;
+    Form1.setHilfeFenster(&Form2);
+    Form1.show();
+    return app.exec();
+}
