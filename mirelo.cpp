@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(icon);
 
     TForm1 Form1;
-    TForm2 Form2;
+    TForm2 Form2(&Form1); // a tool window that stays with the main window
     Form1.setHilfeFenster(&Form2);
     Form1.show();
     return app.exec();

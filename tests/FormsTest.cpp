@@ -110,7 +110,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         form1 = std::make_unique<TForm1>();
-        form2 = std::make_unique<TForm2>();
+        form2 = std::make_unique<TForm2>(form1.get());
         form1->setHilfeFenster(form2.get());
         form1->show();
         QVERIFY(QTest::qWaitForWindowActive(form1.get()));

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Renders the pictures in docs/ from the real program: the main window with
+# its instructions, a running series, and the help window, each in an Xvfb
+# display with the openbox window manager, as a pupil would see them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb openbox xdotool x11-utils xclip imagemagick
+
+cmake -S . -B build
+cmake --build build --parallel "$(nproc)" --target mirelo
+
+display=:77
+Xvfb "$display" -screen 0 800x500x24 -nolisten tcp &
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+export DISPLAY=$display
+sleep 1
+openbox &
+sleep 1
+
+LANG=de_DE.UTF-8 build/mirelo &
+mirelo=$!
+trap 'kill $mirelo; wait $mirelo 2>/dev/null; kill $(jobs -p) 2>/dev/null || true' EXIT
+window=$(xdotool search --sync --onlyvisible --name '^Mirelo 1\.04$' | head -n 1)
+sleep 0.5
+
+# The window with the frame the window manager put around it.
+shoot() {
+    local frame
+    frame=$(xwininfo -tree -id "$1" | awk '/Parent window id/ {print $4}')
+    import -window "$frame" "$2"
+}
+# Reads the task as a pupil does (selecting it with the mouse), and types
+# the result, or a wrong one when asked to, closing the message it brings.
+answer() {
+    xdotool mousemove --window "$window" 12 40 mousedown 1 mousemove --window "$window" 370 40 mouseup 1
+    local task result
+    task=$(xclip -o -selection primary | sed 's/·/*/; s/:/\//; s/=//')
+    result=$(( task ))
+    [ "${1:-}" = wrong ] && result=$((result + 1))
+    xdotool mousemove --window "$window" 420 40 click 1
+    xdotool type -- "$result"
+    xdotool key Return
+    sleep 0.3
+    if [ "$(xdotool search --onlyvisible --name '^Mirelo 1\.04$' | wc -l)" -gt 1 ]; then
+        xdotool key Return
+        sleep 0.2
+    fi
+}
+
+shoot "$window" docs/mirelo-anleitung.png
+xdotool type a
+sleep 0.3
+for how in right right wrong right right right; do answer "$how"; done
+shoot "$window" docs/mirelo-serie.png
+xdotool mousemove --window "$window" 356 192 click 1 # "Hilfe"
+helper=$(xdotool search --sync --onlyvisible --name '^Hilfe$' | head -n 1)
+sleep 0.3
+shoot "$helper" docs/mirelo-hilfe.png
+echo "Written: docs/mirelo-anleitung.png docs/mirelo-serie.png docs/mirelo-hilfe.png"
