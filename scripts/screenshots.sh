@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb openbox xdotool x11-utils xclip imagemagick
 
-cmake -S . -B build
+cmake -S . -B build -DBUILD_TESTING=OFF
 cmake --build build --parallel "$(nproc)" --target mirelo
 
 display=:77

@@ -319,15 +319,25 @@ private slots:
         QCOMPARE(auswertung(), QStringLiteral("1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"));
     }
 
+    void clearingAllOperationsLeavesPlus_data()
+    {
+        QTest::addColumn<QString>("last");
+        for (const char* name : {"CheckBoxPlus", "CheckBoxMinus", "CheckBoxMal", "CheckBoxDurch"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
     void clearingAllOperationsLeavesPlus()
     {
+        QFETCH(QString, last);
         startSeries();
-        for (const char* name : {"CheckBoxPlus", "CheckBoxMinus", "CheckBoxMal"})
-            clickBox(name);
+        for (const char* name : {"CheckBoxPlus", "CheckBoxMinus", "CheckBoxMal", "CheckBoxDurch"}) {
+            if (last != QLatin1String(name))
+                clickBox(name);
+        }
         answerRight();
-        clickBox("CheckBoxDurch");
+        clickBox(qPrintable(last));
         QVERIFY(control<QCheckBox>("CheckBoxPlus")->isChecked());
-        QVERIFY(!control<QCheckBox>("CheckBoxDurch")->isChecked());
+        for (const char* name : {"CheckBoxMinus", "CheckBoxMal", "CheckBoxDurch"})
+            QVERIFY2(!control<QCheckBox>(name)->isChecked(), name);
         QCOMPARE(auswertung(), Prompt);
         QCOMPARE(progress()->value(), 0);
         for (int i = 0; i < 20; ++i) {
