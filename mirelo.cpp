@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirelo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MIRELO_APP_ID));
     QIcon icon;
     icon.addFile(QStringLiteral(":/mirelo-32.png"));
     icon.addFile(QStringLiteral(":/mirelo-256.png"));

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev
+ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev \
+    desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64
 
 cmake -S . -B build -DBUILD_TESTING=ON
 cmake --build build --parallel "$(nproc)"

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix and builds the Debian
+# package, then checks both with the desktop's own validators.
+#   install_test.sh BUILD_DIR APP_ID VERSION
+set -euo pipefail
+build=$1 app_id=$2 version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+share=$work/prefix/share
+for file in bin/mirelo \
+            "share/applications/$app_id.desktop" \
+            "share/metainfo/$app_id.metainfo.xml" \
+            "share/icons/hicolor/32x32/apps/$app_id.png" \
+            "share/icons/hicolor/256x256/apps/$app_id.png" \
+            "share/icons/hicolor/scalable/apps/$app_id.svg"; do
+    [ -e "$work/prefix/$file" ] || fail "not installed: $file"
+done
+desktop-file-validate "$share/applications/$app_id.desktop"
+appstreamcli validate --no-net --explain "$share/metainfo/$app_id.metainfo.xml"
+grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" \
+    || fail "metainfo does not name release $version"
+
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
+deb=$(ls "$work"/package/*.deb)
+[ "$(dpkg-deb -f "$deb" Package)" = mirelo ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version: $(dpkg-deb -f "$deb" Version)"
+depends=$(dpkg-deb -f "$deb" Depends)
+names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+    grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
+done
+contents=$(dpkg-deb -c "$deb")
+for file in ./usr/bin/mirelo "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml"; do
+    grep -qF "$file" <<<"$contents" || fail "package lacks $file"
+done
+echo "installed and packaged: $(basename "$deb"); Depends: $depends"
