@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -108,6 +109,7 @@ private:
 private slots:
     void init()
     {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         form1 = std::make_unique<TForm1>();
         form2 = std::make_unique<TForm2>(form1.get());
@@ -271,6 +273,39 @@ private slots:
         QCOMPARE(auswertung(), QStringLiteral("1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"));
         answerRight();
         QCOMPARE(auswertung(), QStringLiteral("2 von 2 Aufgaben richtig entspricht 100,0% und damit Zensur: 1"));
+    }
+
+    // What no child types but anyone can paste: each is refused at once and
+    // leaves the series as it was.
+    void outlandishAnswersAreRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("megabyte of digits") << QString(1 << 20, QLatin1Char('7'));
+        QTest::newRow("megabyte of letters") << QString(1 << 20, QLatin1Char('x'));
+        QTest::newRow("control characters") << QStringLiteral("\x01\x1b\x7f");
+        QTest::newRow("tab before digit") << QStringLiteral("\t5");
+        QTest::newRow("arabic-indic digit") << QStringLiteral("\u0663");
+        QTest::newRow("fullwidth digit") << QStringLiteral("\uFF17");
+        QTest::newRow("superscript two") << QStringLiteral("\u00B2");
+        QTest::newRow("nul after digit") << QString::fromUtf16(u"5\0", 2);
+        QTest::newRow("nul alone") << QString(1, QChar(0));
+        QTest::newRow("minus sign") << QStringLiteral("\u22125");
+    }
+    void outlandishAnswersAreRefused()
+    {
+        QFETCH(QString, text);
+        startSeries();
+        answerRight();
+        const QString task = aufgabe();
+        const QString score = auswertung();
+        const auto message = answer(text);
+        QVERIFY(message);
+        QCOMPARE(message->text, QStringLiteral("Keine gültige Eingabe"));
+        QVERIFY(message->ergebnisWhileShown.isEmpty());
+        QCOMPARE(aufgabe(), task);
+        QCOMPARE(auswertung(), score);
+        QCOMPARE(progress()->maximum(), 1);
+        QCOMPARE(progress()->value(), 1);
     }
 
     void decimalSeparatorFollowsLocale_data()
