@@ -1,9 +1,11 @@
 // Cost of the trainer's two hot paths without any window: posing a task, and
 // grading one answer (parse, compare, texts, next task). A long series shows
-// whether memory stays flat: nothing of past tasks may be kept.
+// whether memory stays flat: nothing of past tasks may be kept. Reading a
+// pasted answer must stay linear in its length.
 //
 //   build/bench/trainer_bench
 
+#include "Conversions.h"
 #include "Trainer.h"
 
 #include <benchmark/benchmark.h>
@@ -109,6 +111,19 @@ void MillionAnswerSeries(benchmark::State& state)
     }
 }
 BENCHMARK(MillionAnswerSeries)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A pasted answer of n characters, leading zeros before a 7: the parser must
+// read every one of them, so this is its slowest path.
+void ReadLongAnswer(benchmark::State& state)
+{
+    std::string text(static_cast<std::size_t>(state.range(0)), '0');
+    text.back() = '7';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StrToInt(text));
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(ReadLongAnswer)->RangeMultiplier(8)->Range(64, 1 << 21)->Complexity(benchmark::oN);
 
 } // namespace
 

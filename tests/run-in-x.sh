@@ -32,5 +32,7 @@ for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
+# The check window appears while openbox is still setting up; give it a moment.
+sleep 0.3
 
 "$@"

@@ -1,0 +1,313 @@
+// A long random session on the real windows: clicks anywhere and on every
+// control, random text and keys, pasted junk, box toggles, restarts, help,
+// right and wrong answers; every message box is answered. After each event
+// the window must still tell a consistent story.
+//
+// Seeded: MIRELO_SESSION_SEED=<n> replays a run, MIRELO_SESSION_EVENTS=<n>
+// sets its length. The seed is part of every failure message.
+
+#include "TaskText.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+const QString Prompt = QStringLiteral("Gib das Ergebnis ein und bestätige mit [ENTER]");
+
+class LinkCatcher : public QObject {
+    Q_OBJECT
+public:
+    int opened = 0;
+public slots:
+    void open(const QUrl&) { ++opened; }
+};
+
+quint64 settingFromEnvironment(const char* name, quint64 fallback)
+{
+    bool ok = false;
+    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::mt19937_64 rng;
+    quint64 seed = 0;
+    QString lastEvent;
+
+    template <typename W>
+    W* control(const char* name) const
+    {
+        return form1->findChild<W*>(QString::fromLatin1(name));
+    }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    QString where() const { return QStringLiteral("seed %1, after %2").arg(seed).arg(lastEvent); }
+
+    QString randomText(int maxLength)
+    {
+        static const QString pool = QStringLiteral("0123456789--++  $xX,.aZäß\u00B7\u0663\uFF17\u2212\u00A0\u0001\u007F");
+        QString text;
+        for (int i = below(maxLength + 1); i > 0; --i)
+            text += pool.at(below(int(pool.size())));
+        return text;
+    }
+
+    std::optional<int> solution() const
+    {
+        const auto task = mirelo::test::parseTask(control<QPlainTextEdit>("Aufgabe")->toPlainText().toStdString());
+        return task ? std::optional<int>(task->result()) : std::nullopt;
+    }
+
+    // Types text as a keyboard would send it; any character, not only the
+    // ones QTest knows a key for.
+    static void type(QWidget* w, const QString& text)
+    {
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+
+    void answer(const QString& text)
+    {
+        auto* ergebnis = control<QLineEdit>("Ergebnis");
+        ergebnis->setText(text);
+        QTest::keyClick(ergebnis, chance(50) ? Qt::Key_Return : Qt::Key_Enter);
+    }
+
+    void click(QWidget* w)
+    {
+        if (w->isVisible())
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(1 + below(w->width() - 2), 1 + below(w->height() - 2)));
+    }
+
+    // One random thing a child might do.
+    void act()
+    {
+        auto* ergebnis = control<QLineEdit>("Ergebnis");
+        switch (below(14)) {
+        case 0:
+        case 1:
+        case 2: {
+            const auto right = solution();
+            lastEvent = QStringLiteral("a right answer");
+            answer(right ? QString::number(*right) : QStringLiteral("0"));
+            break;
+        }
+        case 3: {
+            const auto right = solution();
+            lastEvent = QStringLiteral("a wrong answer");
+            answer(QString::number(right.value_or(0) + 1 + below(5)));
+            break;
+        }
+        case 4: {
+            const QString text = randomText(12);
+            lastEvent = QStringLiteral("typing \"%1\" and Enter").arg(text);
+            type(ergebnis, text);
+            QTest::keyClick(ergebnis, Qt::Key_Return);
+            break;
+        }
+        case 5: {
+            static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Home,
+                                           Qt::Key_Escape,    Qt::Key_Up,     Qt::Key_F1,   Qt::Key_Minus};
+            const Qt::Key key = keys[below(8)];
+            lastEvent = QStringLiteral("key %1 in the answer field").arg(key);
+            QTest::keyClick(ergebnis, key);
+            break;
+        }
+        case 6: {
+            const int length = chance(10) ? 100000 : 300;
+            lastEvent = QStringLiteral("pasting %1 characters").arg(length);
+            answer(randomText(length));
+            break;
+        }
+        case 7: {
+            const QPoint at(below(form1->width()), below(form1->height()));
+            lastEvent = QStringLiteral("a click at %1,%2").arg(at.x()).arg(at.y());
+            QTest::mouseClick(form1->windowHandle(), Qt::LeftButton, {}, at);
+            break;
+        }
+        case 8:
+        case 9: {
+            static const char* boxes[] = {"CheckBoxPlus", "CheckBoxMinus", "CheckBoxMal", "CheckBoxDurch", "positiv"};
+            const char* name = boxes[below(5)];
+            lastEvent = QStringLiteral("toggling %1").arg(QLatin1String(name));
+            auto* box = control<QCheckBox>(name);
+            if (box->isVisible())
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            else
+                box->toggle(); // under the instructions: as if by Tab and Space
+            break;
+        }
+        case 10: {
+            static const char* controls[] = {"Neu", "Hilfe", "eMailAdr", "Aufgabe", "Auswertung", "Anleitung"};
+            const char* name = controls[below(6)];
+            lastEvent = QStringLiteral("clicking %1").arg(QLatin1String(name));
+            click(control<QWidget>(name));
+            break;
+        }
+        case 11: {
+            lastEvent = QStringLiteral("help window's OK or close");
+            if (chance(50))
+                click(form2->findChild<QPushButton*>(QStringLiteral("Button1")));
+            else
+                form2->close();
+            break;
+        }
+        case 12: {
+            auto* anleitung = control<QPlainTextEdit>("Anleitung");
+            const QString text = randomText(3);
+            lastEvent = QStringLiteral("typing \"%1\" into the instructions").arg(text);
+            if (anleitung->isVisible())
+                type(anleitung, text);
+            break;
+        }
+        default: {
+            static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_A};
+            const Qt::Key key = keys[below(5)];
+            QWidget* target = QApplication::focusWidget();
+            lastEvent = QStringLiteral("key %1 to %2").arg(key).arg(target ? target->objectName() : QStringLiteral("-"));
+            if (target)
+                QTest::keyClick(target, key);
+            break;
+        }
+        }
+    }
+
+    // What must hold whatever happened.
+    void check()
+    {
+        const bool plus = control<QCheckBox>("CheckBoxPlus")->isChecked();
+        const bool minus = control<QCheckBox>("CheckBoxMinus")->isChecked();
+        const bool mal = control<QCheckBox>("CheckBoxMal")->isChecked();
+        const bool durch = control<QCheckBox>("CheckBoxDurch")->isChecked();
+        const bool positiv = control<QCheckBox>("positiv")->isChecked();
+        QVERIFY2(plus || minus || mal || durch, qPrintable(where()));
+
+        const bool started = !control<QPlainTextEdit>("Anleitung")->isVisible();
+        const QString aufgabe = control<QPlainTextEdit>("Aufgabe")->toPlainText();
+        if (!started) {
+            QVERIFY2(aufgabe.isEmpty(), qPrintable(where()));
+            return;
+        }
+        const auto task = mirelo::test::parseTask(aufgabe.toStdString());
+        QVERIFY2(task, qPrintable(where() + QStringLiteral(": task \"%1\"").arg(aufgabe)));
+        const bool allowed = (task->sign == "+" && plus) || (task->sign == "-" && minus)
+                          || (task->sign == "\u00B7" && mal) || (task->sign == ":" && durch);
+        QVERIFY2(allowed, qPrintable(where() + QStringLiteral(": task \"%1\"").arg(aufgabe)));
+        const int low = positiv ? 0 : -10;
+        const int quotient = task->sign == ":" ? task->result() : 0;
+        const int first = task->sign == ":" ? quotient : task->left;
+        QVERIFY2(first >= low && first <= 10 && task->right >= low && task->right <= 10,
+                 qPrintable(where() + QStringLiteral(": task \"%1\"").arg(aufgabe)));
+        if (task->sign == ":")
+            QVERIFY2(task->right != 0 && task->left == quotient * task->right, qPrintable(where()));
+        if (task->sign == "-" && positiv)
+            QVERIFY2(task->result() >= 0, qPrintable(where()));
+
+        const QString auswertung = control<QPlainTextEdit>("Auswertung")->toPlainText();
+        auto* progress = control<QProgressBar>("ProgressBar1");
+        if (auswertung == Prompt) {
+            QVERIFY2(progress->value() == 0, qPrintable(where()));
+            return;
+        }
+        static const QRegularExpression evaluation(QStringLiteral(
+            "^(\\d+) von (\\d+) Aufgabe(n?) richtig entspricht (\\d+)[,.](\\d)% und damit Zensur: ([1-6])$"));
+        const auto m = evaluation.match(auswertung);
+        QVERIFY2(m.hasMatch(), qPrintable(where() + QStringLiteral(": evaluation \"%1\"").arg(auswertung)));
+        const qint64 richtige = m.captured(1).toLongLong();
+        const qint64 anzahl = m.captured(2).toLongLong();
+        QVERIFY2(anzahl >= 1 && richtige <= anzahl, qPrintable(where()));
+        QVERIFY2((anzahl > 1) == !m.captured(3).isEmpty(), qPrintable(where()));
+        const qint64 tenths = (2000 * richtige + anzahl) / (2 * anzahl);
+        QVERIFY2(m.captured(4).toLongLong() == tenths / 10 && m.captured(5).toLongLong() == tenths % 10,
+                 qPrintable(where() + QStringLiteral(": evaluation \"%1\"").arg(auswertung)));
+        const int grade = 100 * richtige >= 96 * anzahl ? 1
+                        : 100 * richtige >= 82 * anzahl ? 2
+                        : 100 * richtige >= 65 * anzahl ? 3
+                        : 100 * richtige >= 50 * anzahl ? 4
+                        : 100 * richtige >= 25 * anzahl ? 5
+                                                        : 6;
+        QVERIFY2(m.captured(6).toInt() == grade, qPrintable(where()));
+        QVERIFY2(progress->maximum() == anzahl && progress->value() == richtige,
+                 qPrintable(where() + QStringLiteral(": progress %1 of %2").arg(progress->value()).arg(progress->maximum())));
+    }
+
+private slots:
+    void randomSession()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        seed = settingFromEnvironment("MIRELO_SESSION_SEED", std::random_device{}());
+        const quint64 events = settingFromEnvironment("MIRELO_SESSION_EVENTS", 20000);
+        rng.seed(seed);
+        qInfo("random session: seed %llu, %llu events", seed, events);
+
+        LinkCatcher links;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &links, "open");
+        const auto unsetHandler = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
+        form1 = std::make_unique<TForm1>();
+        form2 = std::make_unique<TForm2>(form1.get());
+        form1->setHilfeFenster(form2.get());
+        form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+
+        // Answers every message box, by mouse or by key.
+        int messages = 0;
+        QTimer answerer;
+        answerer.setInterval(0);
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            ++messages;
+            switch (below(3)) {
+            case 0:
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                break;
+            case 1:
+                QTest::keyClick(box, Qt::Key_Return);
+                break;
+            default:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            }
+        });
+        answerer.start();
+
+        for (quint64 i = 0; i < events; ++i) {
+            act();
+            QVERIFY2(!QApplication::activeModalWidget(), qPrintable(where() + QStringLiteral(": a message is still up")));
+            check();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        qInfo("%llu events, %d messages answered, %d feedback links opened", events, messages, links.opened);
+        form2.reset();
+        form1.reset();
+    }
+};
+
+QTEST_MAIN(SessionTest)
+#include "SessionTest.moc"
