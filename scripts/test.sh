@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev \
-    xvfb xauth openbox x11-utils \
+    xvfb xauth openbox x11-utils xdotool \
     clang libclang-rt-14-dev \
     desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64
 
@@ -22,6 +22,7 @@ cmake -S . -B build-asan -DBUILD_TESTING=ON -DMIRELO_SANITIZE=ON -DCMAKE_BUILD_T
 cmake --build build-asan --parallel "$jobs"
 # Packaging is checked once, in the normal build.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
     ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --label-exclude packaging
 
 echo "== Fuzzing the answer parser"
