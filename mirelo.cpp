@@ -11,10 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirelo"));
     QGuiApplication::setDesktopFileName(QStringLiteral(MIRELO_APP_ID));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/mirelo-32.png"));
-    icon.addFile(QStringLiteral(":/mirelo-256.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/mirelo-32.png")));
 
     TForm1 Form1;
     TForm2 Form2(&Form1); // a tool window that stays with the main window

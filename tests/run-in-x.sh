@@ -28,11 +28,11 @@ export DISPLAY=":$(cat "$work/display")"
 
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# Openbox publishes its client list once it has started up and manages
+# windows; a window mapped earlier would be adopted without the focus.
+for _ in $(seq 200); do
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
-# The check window appears while openbox is still setting up; give it a moment.
-sleep 0.3
 
 "$@"
