@@ -117,13 +117,15 @@ TForm1::TForm1(QWidget* parent)
 
     Neu = button(this, "Neu", {384, 176, 41, 33}, QStringLiteral("Neu"), QStringLiteral("Nochmal ganz von vorn?"));
 
-    Aufgabe = memo(this, "Aufgabe", QStringLiteral("Aufgabe"), {8, 8, 369, 73}, Fonts::verdana(40));
+    // The task, answer and evaluation fields get their large faces when the
+    // instructions first uncover them (hideAnleitung): loading those faces
+    // is a tenth of the start-up's work and nothing of them shows before.
+    Aufgabe = memo(this, "Aufgabe", QStringLiteral("Aufgabe"), {8, 8, 369, 73}, font());
     Aufgabe->setReadOnly(true);
     Aufgabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Aufgabe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Ergebnis = place<QLineEdit>(this, "Ergebnis", QStringLiteral("Dein Ergebnis"), {384, 8, 89, 73});
-    Ergebnis->setFont(Fonts::verdana(40));
     Ergebnis->setMaxLength(std::numeric_limits<int>::max());
     Ergebnis->installEventFilter(this);
 
@@ -137,7 +139,7 @@ TForm1::TForm1(QWidget* parent)
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFocusPolicy(Qt::NoFocus);
 
-    Auswertung = memo(this, "Auswertung", QStringLiteral("Auswertung"), {8, 112, 465, 57}, Fonts::verdana(16));
+    Auswertung = memo(this, "Auswertung", QStringLiteral("Auswertung"), {8, 112, 465, 57}, font());
     Auswertung->setReadOnly(true);
 
     const QFont boxFont = Fonts::msSansSerif(16);
@@ -297,6 +299,11 @@ void TForm1::checkPlus()
 
 void TForm1::hideAnleitung()
 {
+    if (Anleitung->isHidden())
+        return;
+    Aufgabe->setFont(Fonts::verdana(40));
+    Ergebnis->setFont(Fonts::verdana(40));
+    Auswertung->setFont(Fonts::verdana(16));
     Anleitung->hide();
 }
 

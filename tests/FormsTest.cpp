@@ -170,6 +170,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, family);
         QFETCH(int, pixelSize);
+        startSeries(); // the working surface has its faces once it shows
         QWidget* w = control<QWidget>(qPrintable(name));
         QCOMPARE(w->geometry(), geometry);
         QVERIFY2(!w->accessibleName().isEmpty(), "a screen reader needs a name");
