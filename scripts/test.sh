@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev \
+ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev pkg-config libxcb1-dev \
     xvfb xauth openbox x11-utils xdotool \
     clang libclang-rt-14-dev \
     desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64
