@@ -11,16 +11,18 @@ cmake -S . -B build -DBUILD_TESTING=OFF
 cmake --build build --parallel "$(nproc)" --target mirelo
 
 display=:77
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
 Xvfb "$display" -screen 0 800x500x24 -nolisten tcp &
-trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+pids+=($!)
 export DISPLAY=$display
 sleep 1
-openbox &
+openbox >/dev/null 2>&1 &
+pids=($! "${pids[@]}")
 sleep 1
 
 LANG=de_DE.UTF-8 build/mirelo &
-mirelo=$!
-trap 'kill $mirelo; wait $mirelo 2>/dev/null; kill $(jobs -p) 2>/dev/null || true' EXIT
+pids=($! "${pids[@]}")
 window=$(xdotool search --sync --onlyvisible --name '^Mirelo 1\.04$' | head -n 1)
 sleep 0.5
 
