@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
-#include "Feedback.h"
 #include "Appearance.h"
+#include "Feedback.h"
 #include "Version.h"
 
 #include <QCheckBox>
@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -45,11 +46,9 @@ W* place(QWidget* parent, const char* name, const QString& accessibleName, QRect
     return widget;
 }
 
-QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry,
-                     const QFont& font)
+QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry)
 {
     auto* m = place<QPlainTextEdit>(parent, name, accessibleName, geometry);
-    m->setFont(font);
     QTextOption option = m->document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
     m->document()->setDefaultTextOption(option);
@@ -120,7 +119,7 @@ TForm1::TForm1(QWidget* parent)
     // The task, answer and evaluation fields get their large faces when the
     // instructions first uncover them (hideAnleitung): loading those faces
     // is a tenth of the start-up's work and nothing of them shows before.
-    Aufgabe = memo(this, "Aufgabe", QStringLiteral("Aufgabe"), {8, 8, 369, 73}, font());
+    Aufgabe = memo(this, "Aufgabe", QStringLiteral("Aufgabe"), {8, 8, 369, 73});
     Aufgabe->setReadOnly(true);
     Aufgabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Aufgabe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -139,7 +138,7 @@ TForm1::TForm1(QWidget* parent)
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFocusPolicy(Qt::NoFocus);
 
-    Auswertung = memo(this, "Auswertung", QStringLiteral("Auswertung"), {8, 112, 465, 57}, font());
+    Auswertung = memo(this, "Auswertung", QStringLiteral("Auswertung"), {8, 112, 465, 57});
     Auswertung->setReadOnly(true);
 
     const QFont boxFont = Fonts::msSansSerif(16);
@@ -160,23 +159,17 @@ TForm1::TForm1(QWidget* parent)
     positiv = checkBox(this, "positiv", QStringLiteral("nur positive Zahlen"), {168, 176, 121, 17},
                        QStringLiteral("nur positive Zahlen"), font(), false);
 
-    Anleitung = memo(this, "Anleitung", QStringLiteral("Anleitung"), {8, 8, 465, 201}, Fonts::comicSans(16));
+    Anleitung = memo(this, "Anleitung", QStringLiteral("Anleitung"), {8, 8, 465, 201});
+    Anleitung->setFont(Fonts::comicSans(16));
     Anleitung->setFrameShape(QFrame::NoFrame);
     Anleitung->setPlainText(AnleitungText);
     Anleitung->setToolTip(QStringLiteral("Klick und schon geht es los!"));
     Anleitung->viewport()->installEventFilter(this);
 
-    setTabOrder(Aufgabe, Ergebnis);
-    setTabOrder(Ergebnis, Fertig);
-    setTabOrder(Fertig, Auswertung);
-    setTabOrder(Auswertung, CheckBoxPlus);
-    setTabOrder(CheckBoxPlus, CheckBoxMinus);
-    setTabOrder(CheckBoxMinus, CheckBoxMal);
-    setTabOrder(CheckBoxMal, CheckBoxDurch);
-    setTabOrder(CheckBoxDurch, Hilfe);
-    setTabOrder(Hilfe, Anleitung);
-    setTabOrder(Anleitung, positiv);
-    setTabOrder(positiv, Neu);
+    QWidget* const tabOrder[] = {Aufgabe,     Ergebnis,      Fertig, Auswertung, CheckBoxPlus, CheckBoxMinus,
+                                 CheckBoxMal, CheckBoxDurch, Hilfe,  Anleitung,  positiv,      Neu};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Every change of a box starts a new series, the program's own change included.
     for (QCheckBox* box : {CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch, positiv})
