@@ -7,6 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/answer_cycle [TIMED_ANSWERS] [SERIES_LENGTH]
 
+#include "ResidentMemory.h"
 #include "TaskText.h"
 #include "Unit1.h"
 
@@ -20,21 +21,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
-}
 
 struct Figures {
     double median;

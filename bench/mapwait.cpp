@@ -8,6 +8,8 @@
 // Run it on a display without a window manager, so that top-level windows
 // stay children of the root window.
 
+#include "ResidentMemory.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -19,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -49,15 +50,6 @@ long windowPid(xcb_connection_t* c, xcb_window_t window, xcb_atom_t pidAtom)
     return *static_cast<std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
-long residentKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
-}
 
 [[noreturn]] void die(const char* what)
 {
@@ -118,7 +110,7 @@ int main(int argc, char* argv[])
     }
 
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    const long rss = residentKiB(child);
+    const long rss = residentKiB("/proc/" + std::to_string(child) + "/status");
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(c);

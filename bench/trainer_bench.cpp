@@ -6,11 +6,11 @@
 //   build/bench/trainer_bench
 
 #include "Conversions.h"
+#include "ResidentMemory.h"
 #include "Trainer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 namespace {
@@ -61,15 +61,6 @@ struct Bench {
     }
 };
 
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
-}
 
 void PoseTask(benchmark::State& state)
 {
