@@ -1,5 +1,6 @@
 // Mirelo: mental arithmetic training for school children.
 
+#include "Appearance.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("mirelo"));
     QGuiApplication::setDesktopFileName(QStringLiteral(MIRELO_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mirelo-32.png")));
+    installGermanQtTexts(app);
 
     TForm1 Form1;
     TForm2 Form2(&Form1); // a tool window that stays with the main window

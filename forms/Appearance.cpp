@@ -1,6 +1,10 @@
 #include "Appearance.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 #include <QStringList>
 #include <QWidget>
 
@@ -44,4 +48,16 @@ void centerOnDesktop(QWidget* window)
 {
     const QRect desktop = window->screen()->availableGeometry();
     window->move(desktop.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+bool installGermanQtTexts(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        return true;
+    }
+    delete translator;
+    return false;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-// What the two windows share in looks: their typefaces, and their place in
-// the middle of the desktop.
+// What the two windows share in looks and language: their typefaces, their
+// place in the middle of the desktop, and Qt's own texts in German.
 
 #include <QFont>
 
+class QCoreApplication;
 class QWidget;
 
 // Each face asks for its classic Windows family first and falls back to a
@@ -19,3 +20,8 @@ QFont msSansSerif(int pixelSize, bool bold = false);
 
 // Moves a top-level window to the centre of the desktop it appears on.
 void centerOnDesktop(QWidget* window);
+
+// Qt's own texts (the context menus of the text fields, for one) in German,
+// as every other text of the program. Returns false where Qt's German
+// translation is not installed; Qt's English texts then remain.
+bool installGermanQtTexts(QCoreApplication& app);

@@ -19,4 +19,4 @@ ensure_packages() {
 }
 
 # What every build needs.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue)
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue)

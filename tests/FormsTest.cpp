@@ -1,6 +1,7 @@
 // The real windows, driven as a pupil drives them: clicks and keys in,
 // texts, message boxes and focus out.
 
+#include "Appearance.h"
 #include "TaskText.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -11,6 +12,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -107,6 +109,8 @@ private:
     void startSeries() { QTest::mouseClick(anleitung()->viewport(), Qt::LeftButton); }
 
 private slots:
+    void initTestCase() { QVERIFY(installGermanQtTexts(*qApp)); }
+
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
@@ -435,6 +439,16 @@ private slots:
         QCOMPARE(catcher.urls.first().path(), link->text());
         QVERIFY(!catcher.urls.first().toString().contains(' '));
         QVERIFY(link->geometry().left() > control<QLabel>("eMailAnsage")->geometry().right());
+    }
+
+    void qtOwnTextsAreGerman()
+    {
+        std::unique_ptr<QMenu> menu(ergebnis()->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text().section('\t', 0, 0).remove('&');
+        QVERIFY2(texts.contains(QStringLiteral("Einfügen")), qPrintable(texts.join(", ")));
+        QVERIFY2(texts.contains(QStringLiteral("Alles auswählen")), qPrintable(texts.join(", ")));
     }
 
     // Last: it runs the event loop until the program would end.
