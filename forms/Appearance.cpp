@@ -4,8 +4,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 #include <QStringList>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {

@@ -1,28 +1,22 @@
 #!/usr/bin/env bash
 # Renders the pictures in docs/ from the real program: the main window with
-# its instructions, a running series, and the help window, each in an Xvfb
-# display with the openbox window manager, as a pupil would see them.
+# its instructions, a running series, and the help window, on the Xvfb
+# display with the openbox window manager that the window tests use, as a
+# pupil would see them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb openbox xdotool x11-utils xclip imagemagick
 
-cmake -S . -B build -DBUILD_TESTING=OFF
-cmake --build build --parallel "$(nproc)" --target mirelo
-
-display=:77
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
-Xvfb "$display" -screen 0 800x500x24 -nolisten tcp &
-pids+=($!)
-export DISPLAY=$display
-sleep 1
-openbox >/dev/null 2>&1 &
-pids=($! "${pids[@]}")
-sleep 1
+if [ -z "${MIRELO_SCREENSHOT_DISPLAY:-}" ]; then
+    source scripts/deps.sh
+    ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils xclip imagemagick
+    cmake -S . -B build -DBUILD_TESTING=OFF
+    cmake --build build --parallel "$(nproc)" --target mirelo
+    MIRELO_SCREENSHOT_DISPLAY=1 exec tests/run-in-x.sh "$0"
+fi
 
 LANG=de_DE.UTF-8 build/mirelo &
-pids=($! "${pids[@]}")
+mirelo=$!
+trap 'kill "$mirelo" 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --onlyvisible --name '^Mirelo 1\.04$' | head -n 1)
 sleep 0.5
 
