@@ -1,4 +1,4 @@
-// Cost of the trainer's two hot paths without any window: posing a task, and
+// Cost of the trainer without any window: starting a series, and
 // grading one answer (parse, compare, texts, next task). A long series shows
 // whether memory stays flat: nothing of past tasks may be kept. Reading a
 // pasted answer must stay linear in its length.
@@ -17,60 +17,36 @@ namespace {
 
 using namespace mirelo;
 
-// A window that keeps only the latest texts, as the real one does.
+// A window that keeps only the latest view, as the real one does.
 class QuietWindow final : public TrainerWindow {
 public:
-    Trainer* trainer = nullptr;
-    std::string ergebnis, aufgabe, auswertung;
-    bool plus = true;
-
-    bool isChecked(Box box) const override { return box == Box::Positiv ? false : box != Box::Plus || plus; }
-    void checkPlus() override
-    {
-        if (!plus) {
-            plus = true;
-            trainer->Starten();
-        }
-    }
-    void hideAnleitung() override {}
-    void focusErgebnis() override {}
-    std::string ergebnisText() const override { return ergebnis; }
-    void setErgebnisText(const std::string& text) override { ergebnis = text; }
-    void setAufgabeText(const std::string& text) override { aufgabe = text; }
-    void setAuswertungText(const std::string& text) override { auswertung = text; }
-    void setProgressMaximum(int) override {}
-    void setProgressValue(int) override {}
-    void showMessage(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-    std::string decimalSeparator() const override { return ","; }
+    Ansicht shown;
+    void zeigen(const Ansicht& ansicht) override { shown = ansicht; }
+    void melden(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
 };
 
 struct Bench {
     QuietWindow window;
     MersenneRandom random{[] { return std::uint64_t{2024}; }};
     Trainer trainer{window, random};
-    Bench()
-    {
-        window.trainer = &trainer;
-        trainer.Starten();
-    }
+    Bench() { trainer.Starten(alleVier, false); }
     // Three of four answers right, as a fair pupil would do.
     void answer(std::size_t i)
     {
-        window.ergebnis = std::to_string(trainer.state().Loesung + (i % 4 == 3 ? 1 : 0));
-        trainer.ErgebnisKeyDown(VK_RETURN);
+        trainer.ErgebnisPruefen(std::to_string(trainer.state().Loesung + (i % 4 == 3 ? 1 : 0)), ",");
     }
 };
 
-
-void PoseTask(benchmark::State& state)
+// A restart: fresh seed, zero score, the first task, the view.
+void StartSeries(benchmark::State& state)
 {
     Bench b;
     for (auto _ : state) {
-        b.trainer.NeueAufgabe();
-        benchmark::DoNotOptimize(b.window.aufgabe.data());
+        b.trainer.Starten(alleVier, false);
+        benchmark::DoNotOptimize(b.window.shown.aufgabe.data());
     }
 }
-BENCHMARK(PoseTask);
+BENCHMARK(StartSeries);
 
 void GradeAnswer(benchmark::State& state)
 {
@@ -78,7 +54,7 @@ void GradeAnswer(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         b.answer(i++);
-        benchmark::DoNotOptimize(b.window.auswertung.data());
+        benchmark::DoNotOptimize(b.window.shown.auswertung.data());
     }
 }
 BENCHMARK(GradeAnswer);

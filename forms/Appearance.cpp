@@ -1,12 +1,14 @@
 #include "Appearance.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QStringList>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -44,10 +46,53 @@ QFont msSansSerif(int pixelSize, bool bold)
 
 } // namespace Fonts
 
-void centerOnDesktop(QWidget* window)
+namespace {
+
+class DesktopCentre final : public QObject {
+public:
+    explicit DesktopCentre(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show) {
+            // Before the window is mapped: the frame is known here on some
+            // platforms (Windows), not on others (X11).
+            m_window->removeEventFilter(this);
+            centre();
+            m_window->windowHandle()->installEventFilter(this);
+        } else if (event->type() == QEvent::Expose && m_window->windowHandle()->isExposed()) {
+            // Mapped, so framed: place it again if the frame moved its centre.
+            watched->removeEventFilter(this);
+            centre();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void centre()
+    {
+        QRect frame = m_window->frameGeometry();
+        frame.moveCenter(m_window->screen()->availableGeometry().center());
+        if (frame.topLeft() != m_window->frameGeometry().topLeft())
+            m_window->move(frame.topLeft());
+    }
+
+    QWidget* m_window;
+};
+
+} // namespace
+
+void centreOnFirstShow(QWidget* window)
 {
-    const QRect desktop = window->screen()->availableGeometry();
-    window->move(desktop.center() - QPoint(window->width() / 2, window->height() / 2));
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    new DesktopCentre(window);
 }
 
 bool installGermanQtTexts(QCoreApplication& app)

@@ -18,8 +18,12 @@ QFont msSansSerif(int pixelSize, bool bold = false);
 
 } // namespace Fonts
 
-// Moves a top-level window to the centre of the desktop it appears on.
-void centerOnDesktop(QWidget* window);
+// Places a top-level window in the middle of the desktop, frame and title
+// bar included, when it is first shown; later it stays where the pupil puts
+// it. Where the frame is known only once the window manager has put it
+// around the window (X11), the window is placed again as soon as it is.
+// Where the compositor places windows itself (Wayland), nothing is done.
+void centreOnFirstShow(QWidget* window);
 
 // Qt's own texts (the context menus of the text fields, for one) in German,
 // as every other text of the program. Returns false where Qt's German

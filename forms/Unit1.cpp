@@ -1,8 +1,7 @@
 #include "Unit1.h"
 
 #include "Appearance.h"
-#include "Feedback.h"
-#include "Version.h"
+#include "BuildSettings.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -14,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextOption>
 #include <QUrl>
 
@@ -35,6 +35,18 @@ const QString AnleitungText = QStringLiteral(
     "richtigen Lösungen in Prozent und die entsprechende Zensur \n"
     "angegeben. Drücke eine Taste um zu beginnen! Wenn Du keine \n"
     "Lust mehr hast, klicke auf ENDE.");
+
+// A check box that reacts on the whole rectangle it shows, the blank space
+// right of its caption included, as the classic Windows check box does. The
+// operation boxes overlap: where one lies on the next, the upper one takes
+// the click.
+class Auswahlkasten final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 
 template <typename W>
 W* place(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry)
@@ -59,7 +71,7 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& accessibl
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry,
                     const QString& caption, const QFont& font, bool checked)
 {
-    auto* box = place<QCheckBox>(parent, name, accessibleName, geometry);
+    auto* box = place<Auswahlkasten>(parent, name, accessibleName, geometry);
     box->setText(caption);
     box->setFont(font);
     box->setChecked(checked);
@@ -71,7 +83,8 @@ QPushButton* button(QWidget* parent, const char* name, QRect geometry, const QSt
     auto* b = place<QPushButton>(parent, name, caption, geometry);
     b->setText(caption);
     b->setToolTip(hint);
-    b->setAutoDefault(false);
+    // Enter presses the focused button, as Space does.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -85,13 +98,14 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setFont(Fonts::msSansSerif(11));
     resize(483, 217);
-    centerOnDesktop(this);
+    centreOnFirstShow(this);
 
     // Creation order is stacking order: a later control lies above an
     // earlier one, and the instructions, created last, cover them all.
-    eMailAdr = place<QLabel>(this, "eMailAdr", QStringLiteral("Feedback-Adresse"), {216, 195, 96, 13});
+    const QString adresse = QString::fromUtf8(mirelo::FeedbackAddress);
+    eMailAdr = place<QLabel>(this, "eMailAdr", QStringLiteral("Feedback-Adresse: ") + adresse, {216, 195, 96, 13});
     eMailAdr->setTextFormat(Qt::PlainText);
-    eMailAdr->setText(QString::fromUtf8(FeedbackAddress));
+    eMailAdr->setText(adresse);
     {
         QFont link = font();
         link.setUnderline(true);
@@ -104,8 +118,8 @@ TForm1::TForm1(QWidget* parent)
     eMailAdr->setToolTip(QStringLiteral("Hier kannst Du Dich beschweren!"));
     eMailAdr->installEventFilter(this);
 
-    eMailAnsage = place<QLabel>(this, "eMailAnsage", QStringLiteral("Hinweis zu Verbesserungsvorschlägen"),
-                                {8, 195, 205, 13});
+    // No name of its own: a screen reader reads the sentence itself.
+    eMailAnsage = place<QLabel>(this, "eMailAnsage", QString(), {8, 195, 205, 13});
     eMailAnsage->setText(QStringLiteral("Verbesserungsvorschläge nur schriftlich an:"));
     // Both labels take the width of their text. A fallback face may be wider
     // than the one they were laid out for; the address then moves right
@@ -117,8 +131,8 @@ TForm1::TForm1(QWidget* parent)
     Neu = button(this, "Neu", {384, 176, 41, 33}, QStringLiteral("Neu"), QStringLiteral("Nochmal ganz von vorn?"));
 
     // The task, answer and evaluation fields get their large faces when the
-    // instructions first uncover them (hideAnleitung): loading those faces
-    // is a tenth of the start-up's work and nothing of them shows before.
+    // instructions first uncover them (arbeitsflaecheZeigen): loading those
+    // faces is a tenth of the start-up's work and nothing of them shows before.
     Aufgabe = memo(this, "Aufgabe", QStringLiteral("Aufgabe"), {8, 8, 369, 73});
     Aufgabe->setReadOnly(true);
     Aufgabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -150,7 +164,8 @@ TForm1::TForm1(QWidget* parent)
                            QStringLiteral("·"), Fonts::msSansSerif(16, true), true);
     CheckBoxDurch = checkBox(this, "CheckBoxDurch", QStringLiteral("Geteilt-Aufgaben"), {128, 176, 97, 17},
                              QStringLiteral(":"), Fonts::msSansSerif(13, true), true);
-    for (QCheckBox* box : {CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch})
+    m_rechenartBoxen = {CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch};
+    for (QCheckBox* box : m_rechenartBoxen)
         box->setToolTip(OperationHint);
 
     Hilfe = button(this, "Hilfe", {336, 176, 41, 33}, QStringLiteral("Hilfe"),
@@ -162,6 +177,7 @@ TForm1::TForm1(QWidget* parent)
     Anleitung = memo(this, "Anleitung", QStringLiteral("Anleitung"), {8, 8, 465, 201});
     Anleitung->setFont(Fonts::comicSans(16));
     Anleitung->setFrameShape(QFrame::NoFrame);
+    anleitungFaerben();
     Anleitung->setPlainText(AnleitungText);
     Anleitung->setToolTip(QStringLiteral("Klick und schon geht es los!"));
     Anleitung->viewport()->installEventFilter(this);
@@ -171,11 +187,14 @@ TForm1::TForm1(QWidget* parent)
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    // Every change of a box starts a new series, the program's own change included.
+    // Every change of a box by the pupil starts a new series.
     for (QCheckBox* box : {CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch, positiv})
         connect(box, &QCheckBox::toggled, this, &TForm1::AnleitungClick);
+    // The instructions ask the pupil to press a key to begin. A key that
+    // types into them changes their text, and that change starts the first
+    // series; arrows, Shift or Tab change nothing and start nothing.
     connect(Anleitung, &QPlainTextEdit::textChanged, this, &TForm1::AnleitungClick);
-    connect(Neu, &QPushButton::clicked, this, &TForm1::NeuClick);
+    connect(Neu, &QPushButton::clicked, this, &TForm1::AnleitungClick);
     connect(Fertig, &QPushButton::clicked, this, &TForm1::FertigClick);
     connect(Hilfe, &QPushButton::clicked, this, &TForm1::HilfeClick);
 }
@@ -187,7 +206,7 @@ void TForm1::setHilfeFenster(QWidget* hilfe)
 
 QString TForm1::titel()
 {
-    return QStringLiteral("Mirelo ") + QString::fromLatin1(mirelo::Version);
+    return QStringLiteral("Mirelo ") + QString::fromUtf8(mirelo::Version);
 }
 
 // ---------------------------------------------------------------------------
@@ -200,20 +219,47 @@ void TForm1::showEvent(QShowEvent* event)
         FormShow();
 }
 
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && Anleitung)
+        anleitungFaerben(); // the desktop's theme changed
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Ergebnis && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            ErgebnisKeyDown(*key);
-            return true;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (watched == Ergebnis) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                ErgebnisKeyDown(*key);
+                return true;
+            }
         }
-    } else if (event->type() == QEvent::MouseButtonRelease
-               && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == Anleitung->viewport())
-            AnleitungClick();
-        else if (watched == eMailAdr)
+        break;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+            && (watched == Anleitung->viewport() || watched == eMailAdr))
+            m_gedrueckt = watched;
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            break;
+        // The release comes to the control the button went down on, wherever
+        // the pointer is now; dragged off it, the press was no click.
+        const bool klick = watched == m_gedrueckt
+                        && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+        m_gedrueckt = nullptr;
+        if (klick && watched == eMailAdr)
             eMailAdrClick();
+        else if (klick)
+            AnleitungClick();
+        break;
+    }
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -229,22 +275,22 @@ void TForm1::ErgebnisKeyDown(const QKeyEvent& event)
     // A held-down Enter would grade the emptied field over and over.
     if (event.isAutoRepeat())
         return;
-    m_trainer.ErgebnisKeyDown(mirelo::VK_RETURN);
+    m_trainer.ErgebnisPruefen(Ergebnis->text().toStdString(), QLocale().decimalPoint().toStdString());
 }
 
 void TForm1::AnleitungClick()
 {
-    m_trainer.Starten();
-}
-
-void TForm1::NeuClick()
-{
-    m_trainer.Starten();
+    mirelo::Rechenarten auswahl;
+    for (std::size_t i = 0; i < m_rechenartBoxen.size(); ++i) {
+        if (m_rechenartBoxen[i]->isChecked())
+            auswahl.hinzu(mirelo::alleRechenarten[i]);
+    }
+    m_trainer.Starten(auswahl, positiv->isChecked());
 }
 
 void TForm1::HilfeClick()
 {
-    focusErgebnis();
+    Ergebnis->setFocus();
     if (!m_hilfeFenster)
         return;
     m_hilfeFenster->show();
@@ -261,81 +307,35 @@ void TForm1::eMailAdrClick()
 {
     QUrl mail;
     mail.setScheme(QStringLiteral("mailto"));
-    mail.setPath(QString::fromUtf8(FeedbackAddress));
+    mail.setPath(QString::fromUtf8(mirelo::FeedbackAddress));
     QDesktopServices::openUrl(mail);
 }
 
 // ---------------------------------------------------------------------------
-// TrainerWindow
+// What the trainer reports
 
-bool TForm1::isChecked(mirelo::Box box) const
+void TForm1::zeigen(const mirelo::Ansicht& ansicht)
 {
-    switch (box) {
-    case mirelo::Box::Plus:
-        return CheckBoxPlus->isChecked();
-    case mirelo::Box::Minus:
-        return CheckBoxMinus->isChecked();
-    case mirelo::Box::Mal:
-        return CheckBoxMal->isChecked();
-    case mirelo::Box::Durch:
-        return CheckBoxDurch->isChecked();
-    case mirelo::Box::Positiv:
-        return positiv->isChecked();
+    if (ansicht.serieLaeuft)
+        arbeitsflaecheZeigen();
+    for (std::size_t i = 0; i < m_rechenartBoxen.size(); ++i) {
+        // Shows the operations in force, the "+" the trainer chose when the
+        // last box was cleared included; that is no new choice of the pupil.
+        const QSignalBlocker quiet(m_rechenartBoxen[i]);
+        m_rechenartBoxen[i]->setChecked(ansicht.rechenarten.enthaelt(mirelo::alleRechenarten[i]));
     }
-    return false;
-}
-
-void TForm1::checkPlus()
-{
-    CheckBoxPlus->setChecked(true); // toggled -> AnleitungClick -> a new series
-}
-
-void TForm1::hideAnleitung()
-{
-    if (Anleitung->isHidden())
-        return;
-    Aufgabe->setFont(Fonts::verdana(40));
-    Ergebnis->setFont(Fonts::verdana(40));
-    Auswertung->setFont(Fonts::verdana(16));
-    Anleitung->hide();
-}
-
-void TForm1::focusErgebnis()
-{
+    Aufgabe->setPlainText(qt(ansicht.aufgabe));
+    Auswertung->setPlainText(qt(ansicht.auswertung));
+    // The bar runs over the answers graded so far. Before the first answer
+    // of a series it is empty on the scale it had.
+    if (ansicht.bewertet > 0)
+        ProgressBar1->setMaximum(ansicht.bewertet);
+    ProgressBar1->setValue(ansicht.richtige);
+    Ergebnis->clear();
     Ergebnis->setFocus();
 }
 
-std::string TForm1::ergebnisText() const
-{
-    return Ergebnis->text().toStdString();
-}
-
-void TForm1::setErgebnisText(const std::string& text)
-{
-    Ergebnis->setText(qt(text));
-}
-
-void TForm1::setAufgabeText(const std::string& text)
-{
-    Aufgabe->setPlainText(qt(text));
-}
-
-void TForm1::setAuswertungText(const std::string& text)
-{
-    Auswertung->setPlainText(qt(text));
-}
-
-void TForm1::setProgressMaximum(int maximum)
-{
-    ProgressBar1->setMaximum(maximum);
-}
-
-void TForm1::setProgressValue(int value)
-{
-    ProgressBar1->setValue(value);
-}
-
-void TForm1::showMessage(const std::string& text)
+void TForm1::melden(const std::string& text)
 {
     QMessageBox box(QMessageBox::NoIcon, titel(), qt(text), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("Meldung"));
@@ -344,7 +344,24 @@ void TForm1::showMessage(const std::string& text)
     box.exec();
 }
 
-std::string TForm1::decimalSeparator() const
+// The instructions lie on the window's face colour, in its text colour, as
+// the desktop's theme gives them, light or dark.
+void TForm1::anleitungFaerben()
 {
-    return QLocale().decimalPoint().toStdString();
+    QPalette colours = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Base, colours.color(group, QPalette::Window));
+        colours.setColor(group, QPalette::Text, colours.color(group, QPalette::WindowText));
+    }
+    Anleitung->setPalette(colours);
+}
+
+void TForm1::arbeitsflaecheZeigen()
+{
+    if (Anleitung->isHidden())
+        return;
+    Aufgabe->setFont(Fonts::verdana(40));
+    Ergebnis->setFont(Fonts::verdana(40));
+    Auswertung->setFont(Fonts::verdana(16));
+    Anleitung->hide();
 }

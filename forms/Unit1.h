@@ -2,17 +2,21 @@
 
 // The main window. A map of the program:
 //
-//   widgets --events--> TForm1 handlers --> mirelo::Trainer (series, tasks, grading)
-//   widgets <--TrainerWindow operations-- mirelo::Trainer
+//   widgets --clicks, keys--> TForm1 handlers --choice, answer--> mirelo::Trainer
+//   widgets <--zeigen(Ansicht), melden(text)-- mirelo::Trainer
 //
-// TForm1 only lays out the controls, forwards their events and carries out
-// the window operations the trainer asks for. The help window is TForm2.
+// TForm1 lays out the controls, hands the pupil's choices and answers to the
+// trainer and shows what the trainer reports; which widget shows what, the
+// focus and the progress bar's scale are its own business. The help window
+// is TForm2.
 
 #include "Random.h"
 #include "Trainer.h"
 #include "TrainerWindow.h"
 
 #include <QWidget>
+
+#include <array>
 
 class QCheckBox;
 class QLabel;
@@ -34,21 +38,12 @@ public:
     static QString titel();
 
     // TrainerWindow
-    bool isChecked(mirelo::Box box) const override;
-    void checkPlus() override;
-    void hideAnleitung() override;
-    void focusErgebnis() override;
-    std::string ergebnisText() const override;
-    void setErgebnisText(const std::string& text) override;
-    void setAufgabeText(const std::string& text) override;
-    void setAuswertungText(const std::string& text) override;
-    void setProgressMaximum(int maximum) override;
-    void setProgressValue(int value) override;
-    void showMessage(const std::string& text) override;
-    std::string decimalSeparator() const override;
+    void zeigen(const mirelo::Ansicht& ansicht) override;
+    void melden(const std::string& text) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -58,24 +53,31 @@ private:
     void HilfeClick();
     void FormShow();
     void AnleitungClick();
-    void NeuClick();
 
-    QLabel* eMailAdr;
-    QLabel* eMailAnsage;
-    QPushButton* Neu;
-    QPlainTextEdit* Aufgabe;
-    QLineEdit* Ergebnis;
-    QPushButton* Fertig;
-    QProgressBar* ProgressBar1;
-    QPlainTextEdit* Auswertung;
-    QCheckBox* CheckBoxPlus;
-    QCheckBox* CheckBoxMinus;
-    QCheckBox* CheckBoxMal;
-    QCheckBox* CheckBoxDurch;
-    QPushButton* Hilfe;
-    QCheckBox* positiv;
-    QPlainTextEdit* Anleitung;
+    void anleitungFaerben();
+    void arbeitsflaecheZeigen();
 
+    QLabel* eMailAdr = nullptr;
+    QLabel* eMailAnsage = nullptr;
+    QPushButton* Neu = nullptr;
+    QPlainTextEdit* Aufgabe = nullptr;
+    QLineEdit* Ergebnis = nullptr;
+    QPushButton* Fertig = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPlainTextEdit* Auswertung = nullptr;
+    QCheckBox* CheckBoxPlus = nullptr;
+    QCheckBox* CheckBoxMinus = nullptr;
+    QCheckBox* CheckBoxMal = nullptr;
+    QCheckBox* CheckBoxDurch = nullptr;
+    QPushButton* Hilfe = nullptr;
+    QCheckBox* positiv = nullptr;
+    QPlainTextEdit* Anleitung = nullptr;
+
+    // The operation boxes in the order of mirelo::alleRechenarten.
+    std::array<QCheckBox*, 4> m_rechenartBoxen{};
+    // The control a left button went down on: a click is a press and a
+    // release on the same control.
+    QObject* m_gedrueckt = nullptr;
     QWidget* m_hilfeFenster = nullptr;
     mirelo::MersenneRandom m_random;
     mirelo::Trainer m_trainer{*this, m_random};

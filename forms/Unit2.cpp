@@ -32,7 +32,7 @@ TForm2::TForm2(QWidget* parent)
     setWindowTitle(QStringLiteral("Hilfe"));
     setFont(Fonts::msSansSerif(11));
     setFixedSize(382, 275);
-    centerOnDesktop(this);
+    centreOnFirstShow(this);
     // Closing the main window ends the program, even with help still open.
     setAttribute(Qt::WA_QuitOnClose, false);
 

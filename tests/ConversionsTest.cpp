@@ -1,4 +1,5 @@
 #include "Conversions.h"
+#include "ExactScore.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST(FloatToStrF, RoundsEveryRatioLikeExactArithmetic)
 {
     for (std::int64_t anzahl = 1; anzahl <= 2000; ++anzahl) {
         for (std::int64_t richtige = 0; richtige <= anzahl; ++richtige) {
-            const std::int64_t tenths = (2000 * richtige + anzahl) / (2 * anzahl);
+            const std::int64_t tenths = mirelo::test::exactTenths(richtige, anzahl);
             const std::string expected = std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
             const double prozent = 100.0 * static_cast<double>(richtige) / static_cast<double>(anzahl);
             ASSERT_EQ(FloatToStrF(prozent, 1, ","), expected) << richtige << " of " << anzahl;

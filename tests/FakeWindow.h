@@ -1,15 +1,14 @@
 #pragma once
 
-// Test doubles for the trainer: a window that records what the trainer shows
-// and behaves like the real one where the trainer relies on it, and random
-// sources that are repeatable.
+// Test doubles for the trainer: a window that records what the trainer
+// reports and keeps an answer field and the boxes as the main window does,
+// and random sources that are repeatable.
 
 #include "Random.h"
 #include "Trainer.h"
 #include "TrainerWindow.h"
 
 #include <deque>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,18 +17,16 @@ namespace mirelo::test {
 
 class FakeWindow : public TrainerWindow {
 public:
-    // As in the main window: every change of a box starts a new series.
-    Trainer* trainer = nullptr;
+    explicit FakeWindow(RandomSource& random)
+        : trainer(*this, random)
+    {
+    }
 
-    std::map<Box, bool> checked{{Box::Plus, true}, {Box::Minus, true}, {Box::Mal, true},
-                                {Box::Durch, true}, {Box::Positiv, false}};
-    bool anleitungVisible = true;
-    bool ergebnisFocused = false;
-    std::string ergebnis;
-    std::string aufgabe;
-    std::string auswertung;
-    int progressMaximum = 100;
-    int progressValue = 0;
+    Trainer trainer;
+    Ansicht shown;              // what the window last showed
+    std::string ergebnis;       // the answer field
+    Rechenarten boxes = alleVier; // the operation boxes
+    bool positiv = false;
     std::string separator = ",";
 
     struct Message {
@@ -37,45 +34,34 @@ public:
         std::string ergebnisWhileShown;
     };
     std::vector<Message> messages;
-    std::vector<std::string> aufgabeWrites;
 
-    // The pupil changes a box.
-    void setBox(Box box, bool on)
+    // The pupil clicks the instructions or "Neu".
+    void start() { trainer.Starten(boxes, positiv); }
+    // The pupil changes a box: every change starts a new series.
+    void toggle(Rechenart art)
     {
-        if (checked[box] == on)
-            return;
-        checked[box] = on;
-        if (trainer)
-            trainer->Starten();
-    }
-    void onlyBoxes(bool plus, bool minus, bool mal, bool durch, bool positiv)
-    {
-        checked = {{Box::Plus, plus}, {Box::Minus, minus}, {Box::Mal, mal}, {Box::Durch, durch},
-                   {Box::Positiv, positiv}};
+        Rechenarten changed;
+        for (const Rechenart a : alleRechenarten) {
+            if (boxes.enthaelt(a) != (a == art))
+                changed.hinzu(a);
+        }
+        boxes = changed;
+        start();
     }
     // The pupil types an answer and presses Enter.
     void answer(const std::string& text)
     {
         ergebnis = text;
-        trainer->ErgebnisKeyDown(VK_RETURN);
+        trainer.ErgebnisPruefen(ergebnis, separator);
     }
 
-    bool isChecked(Box box) const override { return checked.at(box); }
-    void checkPlus() override { setBox(Box::Plus, true); }
-    void hideAnleitung() override { anleitungVisible = false; }
-    void focusErgebnis() override { ergebnisFocused = true; }
-    std::string ergebnisText() const override { return ergebnis; }
-    void setErgebnisText(const std::string& text) override { ergebnis = text; }
-    void setAufgabeText(const std::string& text) override
+    void zeigen(const Ansicht& ansicht) override
     {
-        aufgabe = text;
-        aufgabeWrites.push_back(text);
+        shown = ansicht;
+        boxes = ansicht.rechenarten;
+        ergebnis.clear();
     }
-    void setAuswertungText(const std::string& text) override { auswertung = text; }
-    void setProgressMaximum(int maximum) override { progressMaximum = maximum; }
-    void setProgressValue(int value) override { progressValue = value; }
-    void showMessage(const std::string& text) override { messages.push_back({text, ergebnis}); }
-    std::string decimalSeparator() const override { return separator; }
+    void melden(const std::string& text) override { messages.push_back({text, ergebnis}); }
 };
 
 // A Mersenne Twister whose series seeds count up from a given start.
@@ -84,11 +70,10 @@ inline MersenneRandom seededRandom(std::uint64_t seed)
     return MersenneRandom([seed]() mutable { return seed++; });
 }
 
-// Hands out the values a test scripted, in order, and counts reseeds.
+// Hands out the values a test scripted, in order.
 class ScriptedRandom : public RandomSource {
 public:
     std::deque<int> values;
-    int randomizeCalls = 0;
 
     int Random(int n) override
     {
@@ -100,7 +85,7 @@ public:
             throw std::logic_error("scripted value out of range");
         return v;
     }
-    void Randomize() override { ++randomizeCalls; }
+    void Randomize() override {}
 };
 
 } // namespace mirelo::test

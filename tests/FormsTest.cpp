@@ -27,6 +27,7 @@
 namespace {
 
 const QString Prompt = QStringLiteral("Gib das Ergebnis ein und bestätige mit [ENTER]");
+const QString Titel = QStringLiteral("Mirelo " MIRELO_VERSION_TEXT);
 
 // What a message box showed before the test closed it.
 struct Message {
@@ -52,6 +53,7 @@ class FormsTest : public QObject {
     Q_OBJECT
 
 private:
+    bool m_germanQtTexts = false;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
 
@@ -98,8 +100,9 @@ private:
         QTest::keyClick(ergebnis(), enter);
         return seen;
     }
-    void answerRight() { QVERIFY(!answer(QString::number(solution()))); }
-    void answerWrong() { QVERIFY(answer(QString::number(solution() + 1))); }
+    // Each returns whether the window answered as it should: call inside QVERIFY.
+    [[nodiscard]] bool answerRight() { return !answer(QString::number(solution())); }
+    [[nodiscard]] bool answerWrong() { return answer(QString::number(solution() + 1)).has_value(); }
 
     void clickBox(const char* name)
     {
@@ -109,7 +112,9 @@ private:
     void startSeries() { QTest::mouseClick(anleitung()->viewport(), Qt::LeftButton); }
 
 private slots:
-    void initTestCase() { QVERIFY(installGermanQtTexts(*qApp)); }
+    // Only the test of Qt's own texts needs the translation; without it the
+    // rest still runs.
+    void initTestCase() { m_germanQtTexts = installGermanQtTexts(*qApp); }
 
     void init()
     {
@@ -129,7 +134,7 @@ private slots:
 
     void startsWithInstructionsOnly()
     {
-        QCOMPARE(form1->windowTitle(), QStringLiteral("Mirelo 1.04"));
+        QCOMPARE(form1->windowTitle(), Titel);
         QCOMPARE(form1->size(), QSize(483, 217));
         QCOMPARE(QApplication::focusWidget(), anleitung());
         QVERIFY(anleitung()->isVisible());
@@ -239,7 +244,7 @@ private slots:
     void rightAnswerCounts()
     {
         startSeries();
-        answerRight();
+        QVERIFY(answerRight());
         QCOMPARE(auswertung(), QStringLiteral("1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"));
         QCOMPARE(progress()->maximum(), 1);
         QCOMPARE(progress()->value(), 1);
@@ -253,7 +258,7 @@ private slots:
         const int loesung = solution();
         const auto message = answer(QString::number(loesung - 1), Qt::Key_Enter); // keypad Enter
         QVERIFY(message);
-        QCOMPARE(message->title, QStringLiteral("Mirelo 1.04"));
+        QCOMPARE(message->title, Titel);
         QCOMPARE(message->text, QStringLiteral("Richtig war: %1").arg(loesung));
         QCOMPARE(message->icon, QMessageBox::NoIcon);
         QCOMPARE(message->buttonCount, 1);
@@ -264,27 +269,15 @@ private slots:
         QCOMPARE(form1->focusWidget(), ergebnis());
     }
 
-    void invalidAnswerChangesNothing()
-    {
-        startSeries();
-        answerRight();
-        const QString task = aufgabe();
-        const auto message = answer(QStringLiteral("7,5"));
-        QVERIFY(message);
-        QCOMPARE(message->text, QStringLiteral("Keine gültige Eingabe"));
-        QCOMPARE(message->title, QStringLiteral("Mirelo 1.04"));
-        QVERIFY(message->ergebnisWhileShown.isEmpty());
-        QCOMPARE(aufgabe(), task);
-        QCOMPARE(auswertung(), QStringLiteral("1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"));
-        answerRight();
-        QCOMPARE(auswertung(), QStringLiteral("2 von 2 Aufgaben richtig entspricht 100,0% und damit Zensur: 1"));
-    }
-
-    // What no child types but anyone can paste: each is refused at once and
-    // leaves the series as it was.
-    void outlandishAnswersAreRefused_data()
+    // Text that is no number, from what a child may type to what no child
+    // types but anyone can paste: each is refused at once, after the field
+    // was emptied, and leaves the series as it was; the task still stands.
+    void refusedAnswersChangeNothing_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::newRow("decimal comma") << QStringLiteral("7,5");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("trailing blank") << QStringLiteral("7 ");
         QTest::newRow("megabyte of digits") << QString(1 << 20, QLatin1Char('7'));
         QTest::newRow("megabyte of letters") << QString(1 << 20, QLatin1Char('x'));
         QTest::newRow("control characters") << QStringLiteral("\x01\x1b\x7f");
@@ -296,21 +289,24 @@ private slots:
         QTest::newRow("nul alone") << QString(1, QChar(0));
         QTest::newRow("minus sign") << QStringLiteral("\u22125");
     }
-    void outlandishAnswersAreRefused()
+    void refusedAnswersChangeNothing()
     {
         QFETCH(QString, text);
         startSeries();
-        answerRight();
+        QVERIFY(answerRight());
         const QString task = aufgabe();
         const QString score = auswertung();
         const auto message = answer(text);
         QVERIFY(message);
         QCOMPARE(message->text, QStringLiteral("Keine gültige Eingabe"));
+        QCOMPARE(message->title, Titel);
         QVERIFY(message->ergebnisWhileShown.isEmpty());
         QCOMPARE(aufgabe(), task);
         QCOMPARE(auswertung(), score);
         QCOMPARE(progress()->maximum(), 1);
         QCOMPARE(progress()->value(), 1);
+        QVERIFY(answerRight());
+        QCOMPARE(auswertung(), QStringLiteral("2 von 2 Aufgaben richtig entspricht 100,0% und damit Zensur: 1"));
     }
 
     void decimalSeparatorFollowsLocale_data()
@@ -328,9 +324,9 @@ private slots:
         QFETCH(QString, expected);
         QLocale::setDefault(locale);
         startSeries();
-        answerRight();
-        answerWrong();
-        answerRight();
+        QVERIFY(answerRight());
+        QVERIFY(answerWrong());
+        QVERIFY(answerRight());
         QCOMPARE(auswertung(), expected);
         QCOMPARE(progress()->maximum(), 3);
         QCOMPARE(progress()->value(), 2);
@@ -346,8 +342,8 @@ private slots:
     {
         QFETCH(QString, name);
         startSeries();
-        answerRight();
-        answerWrong();
+        QVERIFY(answerRight());
+        QVERIFY(answerWrong());
         if (name == QLatin1String("Neu"))
             QTest::mouseClick(control<QPushButton>("Neu"), Qt::LeftButton);
         else
@@ -355,7 +351,7 @@ private slots:
         QCOMPARE(auswertung(), Prompt);
         QCOMPARE(progress()->value(), 0);
         QCOMPARE(form1->focusWidget(), ergebnis());
-        answerRight();
+        QVERIFY(answerRight());
         QCOMPARE(auswertung(), QStringLiteral("1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"));
     }
 
@@ -373,7 +369,7 @@ private slots:
             if (last != QLatin1String(name))
                 clickBox(name);
         }
-        answerRight();
+        QVERIFY(answerRight());
         clickBox(qPrintable(last));
         QVERIFY(control<QCheckBox>("CheckBoxPlus")->isChecked());
         for (const char* name : {"CheckBoxMinus", "CheckBoxMal", "CheckBoxDurch"})
@@ -382,7 +378,7 @@ private slots:
         QCOMPARE(progress()->value(), 0);
         for (int i = 0; i < 20; ++i) {
             QVERIFY2(aufgabe().contains(QStringLiteral(" + ")), qPrintable(aufgabe()));
-            answerRight();
+            QVERIFY(answerRight());
         }
         QCOMPARE(auswertung(), QStringLiteral("20 von 20 Aufgaben richtig entspricht 100,0% und damit Zensur: 1"));
     }
@@ -390,7 +386,7 @@ private slots:
     void helpShowsOneWindowAndLeavesSeries()
     {
         startSeries();
-        answerRight();
+        QVERIFY(answerRight());
         const QString task = aufgabe();
         const QString score = auswertung();
         auto* hilfe = control<QPushButton>("Hilfe");
@@ -443,6 +439,7 @@ private slots:
 
     void qtOwnTextsAreGerman()
     {
+        QVERIFY2(m_germanQtTexts, "Qt's German texts (qt6-translations-l10n) are not installed");
         std::unique_ptr<QMenu> menu(ergebnis()->createStandardContextMenu());
         QStringList texts;
         for (const QAction* action : menu->actions())

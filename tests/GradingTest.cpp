@@ -1,3 +1,4 @@
+#include "ExactScore.h"
 #include "Grading.h"
 
 #include <gtest/gtest.h>
@@ -45,17 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
 // one below it must not; checked against whole-number arithmetic.
 TEST(ZensurFuer, AgreesWithExactComparisonForEveryRatio)
 {
-    const auto exact = [](long r, long a) {
-        if (100 * r >= 96 * a) return 1;
-        if (100 * r >= 82 * a) return 2;
-        if (100 * r >= 65 * a) return 3;
-        if (100 * r >= 50 * a) return 4;
-        if (100 * r >= 25 * a) return 5;
-        return 6;
-    };
     for (int anzahl = 1; anzahl <= 2000; ++anzahl)
         for (int richtige = 0; richtige <= anzahl; ++richtige)
-            ASSERT_EQ(ZensurFuer(ProzentVon(richtige, anzahl)), exact(richtige, anzahl)) << richtige << "/" << anzahl;
+            ASSERT_EQ(ZensurFuer(ProzentVon(richtige, anzahl)), test::exactZensur(richtige, anzahl)) << richtige << "/" << anzahl;
 }
 
 TEST(AuswertungText, SingularForOneTaskPluralForMore)

@@ -6,6 +6,7 @@
 // Seeded: MIRELO_SESSION_SEED=<n> replays a run, MIRELO_SESSION_EVENTS=<n>
 // sets its length. The seed is part of every failure message.
 
+#include "ExactScore.h"
 #include "TaskText.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -241,16 +242,10 @@ class SessionTest : public QObject {
         const qint64 anzahl = m.captured(2).toLongLong();
         QVERIFY2(anzahl >= 1 && richtige <= anzahl, qPrintable(where()));
         QVERIFY2((anzahl > 1) == !m.captured(3).isEmpty(), qPrintable(where()));
-        const qint64 tenths = (2000 * richtige + anzahl) / (2 * anzahl);
+        const qint64 tenths = mirelo::test::exactTenths(richtige, anzahl);
         QVERIFY2(m.captured(4).toLongLong() == tenths / 10 && m.captured(5).toLongLong() == tenths % 10,
                  qPrintable(where() + QStringLiteral(": evaluation \"%1\"").arg(auswertung)));
-        const int grade = 100 * richtige >= 96 * anzahl ? 1
-                        : 100 * richtige >= 82 * anzahl ? 2
-                        : 100 * richtige >= 65 * anzahl ? 3
-                        : 100 * richtige >= 50 * anzahl ? 4
-                        : 100 * richtige >= 25 * anzahl ? 5
-                                                        : 6;
-        QVERIFY2(m.captured(6).toInt() == grade, qPrintable(where()));
+        QVERIFY2(m.captured(6).toInt() == mirelo::test::exactZensur(richtige, anzahl), qPrintable(where()));
         QVERIFY2(progress->maximum() == anzahl && progress->value() == richtige,
                  qPrintable(where() + QStringLiteral(": progress %1 of %2").arg(progress->value()).arg(progress->maximum())));
     }

@@ -14,26 +14,24 @@ namespace {
 
 const std::string Prompt = "Gib das Ergebnis ein und best\u00E4tige mit [ENTER]";
 
-// A trainer wired to a fake window, as the main window wires the real one.
-struct Series {
-    explicit Series(RandomSource& random)
-        : trainer(window, random)
-    {
-        window.trainer = &trainer;
-    }
-    const TrainingState& state() const { return trainer.state(); }
-    std::string right() const { return std::to_string(state().Loesung); }
-    std::string wrong() const { return std::to_string(state().Loesung + 1); }
-
-    FakeWindow window;
-    Trainer trainer;
-};
+std::string right(const FakeWindow& w) { return std::to_string(w.trainer.state().Loesung); }
+std::string wrong(const FakeWindow& w) { return std::to_string(w.trainer.state().Loesung + 1); }
 
 // ---------------------------------------------------------------------------
 // Tasks
 
 struct Choice {
     bool plus, minus, mal, durch, positiv;
+
+    Rechenarten rechenarten() const
+    {
+        Rechenarten r;
+        if (plus) r.hinzu(Rechenart::Plus);
+        if (minus) r.hinzu(Rechenart::Minus);
+        if (mal) r.hinzu(Rechenart::Mal);
+        if (durch) r.hinzu(Rechenart::Durch);
+        return r;
+    }
 };
 
 std::string choiceName(const Choice& c);
@@ -54,11 +52,12 @@ std::string choiceName(const Choice& c)
 class TasksForChoice : public testing::TestWithParam<Choice> {};
 
 // Many tasks for one choice of boxes: each obeys the rules of its operation,
-// its text states it, and only enabled operations appear.
+// the text the pupil reads states the result the trainer expects, and only
+// enabled operations appear.
 TEST_P(TasksForChoice, ObeyTheRules)
 {
     const Choice c = GetParam();
-    const bool noneChosen = !(c.plus || c.minus || c.mal || c.durch);
+    const bool noneChosen = c.rechenarten().leer();
     std::set<std::string> allowed;
     if (c.plus || noneChosen) allowed.insert("+");
     if (c.minus) allowed.insert("-");
@@ -69,25 +68,28 @@ TEST_P(TasksForChoice, ObeyTheRules)
     bool sawZeroDividend = false, sawZeroMinusZero = false, sawNegativeDividend = false;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         auto random = seededRandom(seed * 7919);
-        Series s(random);
-        s.window.onlyBoxes(c.plus, c.minus, c.mal, c.durch, c.positiv);
-        s.trainer.Starten();
+        FakeWindow w(random);
+        w.boxes = c.rechenarten();
+        w.positiv = c.positiv;
+        w.start();
         for (int task = 0; task < 100; ++task) {
-            const auto& st = s.state();
-            const auto parsed = parseTask(s.window.aufgabe);
-            ASSERT_TRUE(parsed) << "malformed task text: " << s.window.aufgabe;
+            const std::string& text = w.shown.aufgabe;
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", task \"" + text + "\"");
+            const auto parsed = parseTask(text);
+            ASSERT_TRUE(parsed) << "malformed task text";
             const ParsedTask& t = *parsed;
-            ASSERT_EQ(s.window.aufgabe, st.AufgabeText);
-            ASSERT_TRUE(allowed.count(t.sign)) << st.AufgabeText;
+            const int loesung = w.trainer.state().Loesung;
+            ASSERT_TRUE(allowed.count(t.sign));
             seen.insert(t.sign);
+            EXPECT_EQ(loesung, t.result());
             const int low = c.positiv ? 0 : -10;
             if (t.sign == ":") {
                 EXPECT_NE(t.right, 0);
                 EXPECT_GE(t.right, low);
                 EXPECT_LE(t.right, 10);
-                EXPECT_EQ(t.left, st.Loesung * t.right) << st.AufgabeText;
-                EXPECT_GE(st.Loesung, low);
-                EXPECT_LE(st.Loesung, 10);
+                EXPECT_EQ(t.left, loesung * t.right);
+                EXPECT_GE(loesung, low);
+                EXPECT_LE(loesung, 10);
                 sawZeroDividend |= t.left == 0;
                 sawNegativeDividend |= t.left < 0;
             } else {
@@ -95,13 +97,12 @@ TEST_P(TasksForChoice, ObeyTheRules)
                 EXPECT_LE(t.left, 10);
                 EXPECT_GE(t.right, low);
                 EXPECT_LE(t.right, 10);
-                EXPECT_EQ(st.Loesung, t.result()) << st.AufgabeText;
                 if (t.sign == "-" && c.positiv) {
-                    EXPECT_GE(st.Loesung, 0) << st.AufgabeText;
+                    EXPECT_GE(loesung, 0);
                 }
-                sawZeroMinusZero |= st.AufgabeText == "0 - 0 =";
+                sawZeroMinusZero |= text == "0 - 0 =";
             }
-            s.window.answer(task % 3 ? s.right() : s.wrong());
+            w.answer(task % 3 ? right(w) : wrong(w));
         }
     }
     EXPECT_EQ(seen, allowed);
@@ -144,11 +145,12 @@ TEST_P(ScriptedTask, RedrawsUntilTheRulesHold)
     const auto& p = GetParam();
     ScriptedRandom random;
     random.values.assign(p.draws.begin(), p.draws.end());
-    Series s(random);
-    s.window.onlyBoxes(p.choice.plus, p.choice.minus, p.choice.mal, p.choice.durch, p.choice.positiv);
-    s.trainer.Starten();
-    EXPECT_EQ(s.window.aufgabe, p.text);
-    EXPECT_EQ(s.state().Loesung, p.loesung);
+    FakeWindow w(random);
+    w.boxes = p.choice.rechenarten();
+    w.positiv = p.choice.positiv;
+    w.start();
+    EXPECT_EQ(w.shown.aufgabe, p.text);
+    EXPECT_EQ(w.trainer.state().Loesung, p.loesung);
     EXPECT_TRUE(random.values.empty()) << "draws left over";
 }
 
@@ -165,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         Scripted{"PositiveRedrawsNegatives", {1, 0, 0, 0, 1}, {3, 15, 0, 12, 0}, "5 + 2 =", 7},
         Scripted{"PositiveDivisorNeverZero", {0, 0, 0, 1, 1}, {10, 10, 3, 2, 10, 11}, "0 : 1 =", 0},
         Scripted{"PositiveDifferenceRedrawn", {0, 1, 0, 0, 1}, {13, 20, 1, 20, 0, 12}, "3 - 2 =", 1},
-        Scripted{"DisabledOperationsRedrawn", {0, 0, 1, 0, 0}, {11, 12, 0, 1, 3, 2}, "1 \u00B7 2 =", 2}),
+        Scripted{"DisabledOperationsRedrawn", {0, 0, 1, 0, 0}, {11, 12, 0, 1, 3, 2}, "1 \u00B7 2 =", 2},
+        Scripted{"NoOperationChosenGivesPlus", {0, 0, 0, 0, 0}, {11, 12, 3, 2, 1, 0}, "1 + 2 =", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -175,91 +178,103 @@ TEST(Starten, ShowsPromptAndPosesFirstTask)
 {
     ScriptedRandom random;
     random.values = {10, 12, 0};
-    Series s(random);
-    s.trainer.Starten();
-    EXPECT_EQ(random.randomizeCalls, 1);
-    EXPECT_FALSE(s.window.anleitungVisible);
-    EXPECT_TRUE(s.window.ergebnisFocused);
-    EXPECT_EQ(s.window.auswertung, Prompt);
-    EXPECT_EQ(s.window.progressValue, 0);
-    EXPECT_EQ(s.window.aufgabe, "0 + 2 =");
-    EXPECT_EQ(s.state().Anzahl, 1);
-    EXPECT_EQ(s.state().Richtige, 0);
+    FakeWindow w(random);
+    EXPECT_FALSE(w.trainer.ansicht().serieLaeuft);
+    w.start();
+    EXPECT_TRUE(w.shown.serieLaeuft);
+    EXPECT_EQ(w.shown.auswertung, Prompt);
+    EXPECT_EQ(w.shown.aufgabe, "0 + 2 =");
+    EXPECT_EQ(w.shown.richtige, 0);
+    EXPECT_EQ(w.shown.bewertet, 0);
+    EXPECT_TRUE(w.messages.empty());
+}
+
+// Each series has a seed of its own: restarting does not repeat the tasks.
+TEST(Starten, ReseedsEverySeries)
+{
+    auto random = seededRandom(100);
+    FakeWindow w(random);
+    const auto series = [&] {
+        w.start();
+        std::string tasks;
+        for (int i = 0; i < 10; ++i) {
+            tasks += w.shown.aufgabe + "|";
+            w.answer(right(w));
+        }
+        return tasks;
+    };
+    EXPECT_NE(series(), series());
 }
 
 TEST(Starten, RestartZeroesTheScore)
 {
     auto random = seededRandom(5);
-    Series s(random);
-    s.trainer.Starten();
-    s.window.answer(s.right());
-    s.window.answer(s.wrong());
-    s.window.answer(s.right());
-    ASSERT_EQ(s.window.progressMaximum, 3);
+    FakeWindow w(random);
+    w.start();
+    w.answer(right(w));
+    w.answer(wrong(w));
+    w.answer(right(w));
+    ASSERT_EQ(w.shown.bewertet, 3);
 
-    s.trainer.Starten();
-    EXPECT_EQ(s.window.auswertung, Prompt);
-    EXPECT_EQ(s.window.progressValue, 0);
-    EXPECT_EQ(s.window.progressMaximum, 3) << "the maximum waits for the next answer";
-    s.window.answer(s.right());
-    EXPECT_EQ(s.window.auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
+    w.start();
+    EXPECT_EQ(w.shown.auswertung, Prompt);
+    EXPECT_EQ(w.shown.richtige, 0);
+    EXPECT_EQ(w.shown.bewertet, 0);
+    w.answer(right(w));
+    EXPECT_EQ(w.shown.auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
 }
 
 TEST(Starten, ChangingABoxMidSeriesRestarts)
 {
     auto random = seededRandom(9);
-    Series s(random);
-    s.trainer.Starten();
-    for (const Box box : {Box::Positiv, Box::Mal, Box::Plus}) {
-        s.window.answer(s.right());
-        s.window.answer(s.right());
-        ASSERT_EQ(s.state().Anzahl, 3);
-        s.window.setBox(box, !s.window.checked[box]);
-        EXPECT_EQ(s.state().Anzahl, 1);
-        EXPECT_EQ(s.state().Richtige, 0);
-        EXPECT_EQ(s.window.auswertung, Prompt);
-        EXPECT_EQ(s.window.progressValue, 0);
+    FakeWindow w(random);
+    w.start();
+    for (const Rechenart art : {Rechenart::Mal, Rechenart::Plus, Rechenart::Mal}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        w.answer(right(w));
+        w.answer(right(w));
+        ASSERT_EQ(w.shown.bewertet, 2);
+        w.toggle(art);
+        EXPECT_EQ(w.shown.auswertung, Prompt);
+        EXPECT_EQ(w.shown.richtige, 0);
+        EXPECT_EQ(w.shown.bewertet, 0);
     }
+    w.answer(right(w));
+    w.positiv = true;
+    w.start();
+    EXPECT_EQ(w.shown.auswertung, Prompt);
+    EXPECT_EQ(w.shown.bewertet, 0);
 }
 
-// Clearing the last operation box checks "+" again; checking it starts a
-// series inside the running one, and the outer one must not count twice.
+// Clearing the last operation box leaves "+" checked and a fresh series of
+// additions, whichever box was cleared last.
 TEST(Starten, ClearingTheLastOperationForcesPlus)
 {
-    for (const Box last : {Box::Plus, Box::Minus, Box::Mal, Box::Durch}) {
+    for (const Rechenart last : alleRechenarten) {
         SCOPED_TRACE(static_cast<int>(last));
-        ScriptedRandom random;
-        Series s(random);
-        s.window.onlyBoxes(last == Box::Plus, last == Box::Minus, last == Box::Mal, last == Box::Durch, false);
-        const int only = last == Box::Plus ? 0 : last == Box::Minus ? 1 : last == Box::Mal ? 2 : 3;
-        random.values = {15, 15, only}; // "5 ? 5 ="
-        s.trainer.Starten();
-        random.values = {12, 12, only}; // "2 ? 2 ="
-        s.window.answer(s.wrong());
-        ASSERT_EQ(s.state().Anzahl, 2);
-        s.window.aufgabeWrites.clear();
-        const int reseedsBefore = random.randomizeCalls;
+        auto random = seededRandom(77);
+        FakeWindow w(random);
+        w.boxes = {last};
+        w.start();
+        w.answer(wrong(w));
+        w.answer(right(w));
 
-        // Outer series draws 3 and 4, finds no box; the nested one draws 1 and 2 and the "+".
-        random.values = {13, 14, 11, 12, 0};
-        s.window.setBox(last, false);
+        w.toggle(last);
 
-        EXPECT_TRUE(s.window.checked[Box::Plus]);
-        EXPECT_EQ(random.randomizeCalls - reseedsBefore, 2);
-        EXPECT_EQ(s.state().Anzahl, 1);
-        EXPECT_EQ(s.state().Richtige, 0);
-        EXPECT_EQ(s.state().Rechenart, Rechenarten::Plus);
-        EXPECT_EQ(s.state().Auswahl, Rechenarten::Plus);
-        EXPECT_EQ(s.window.auswertung, Prompt);
-        EXPECT_EQ(s.window.progressValue, 0);
-        EXPECT_EQ(s.window.aufgabe, "1 + 2 =");
-        EXPECT_EQ(s.state().Loesung, 3);
-        EXPECT_EQ(s.window.aufgabeWrites, (std::vector<std::string>{"1 + 2 =", "1 + 2 ="}));
-        EXPECT_TRUE(random.values.empty());
-
-        random.values = {10, 10, 0};
-        s.window.answer("3");
-        EXPECT_EQ(s.window.auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
+        EXPECT_EQ(w.boxes, Rechenarten{Rechenart::Plus}) << "the window shows \"+\" checked";
+        EXPECT_EQ(w.shown.auswertung, Prompt);
+        EXPECT_EQ(w.shown.richtige, 0);
+        EXPECT_EQ(w.shown.bewertet, 0);
+        for (int i = 0; i < 20; ++i) {
+            const auto task = parseTask(w.shown.aufgabe);
+            ASSERT_TRUE(task);
+            EXPECT_EQ(task->sign, "+") << w.shown.aufgabe;
+            w.answer(right(w));
+            if (i == 0) {
+                EXPECT_EQ(w.shown.auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
+            }
+        }
+        EXPECT_TRUE(w.messages.size() == 1) << "only the one wrong answer before";
     }
 }
 
@@ -269,96 +284,87 @@ TEST(Starten, ClearingTheLastOperationForcesPlus)
 class Answers : public testing::Test {
 protected:
     MersenneRandom random = seededRandom(42);
-    Series s{random};
-    void SetUp() override { s.trainer.Starten(); }
+    FakeWindow w{random};
+    void SetUp() override { w.start(); }
 };
 
 TEST_F(Answers, RightAnswerCountsWithoutMessage)
 {
-    s.window.answer(s.right());
-    EXPECT_TRUE(s.window.messages.empty());
-    EXPECT_EQ(s.window.auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
-    EXPECT_EQ(s.window.progressMaximum, 1);
-    EXPECT_EQ(s.window.progressValue, 1);
-    EXPECT_EQ(s.state().Anzahl, 2);
-    EXPECT_EQ(s.window.ergebnis, "");
-    EXPECT_TRUE(s.window.ergebnisFocused);
+    const std::string task = w.shown.aufgabe;
+    w.answer(right(w));
+    EXPECT_TRUE(w.messages.empty());
+    EXPECT_EQ(w.shown.auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
+    EXPECT_EQ(w.shown.bewertet, 1);
+    EXPECT_EQ(w.shown.richtige, 1);
+    EXPECT_EQ(w.ergebnis, "");
+    EXPECT_TRUE(parseTask(w.shown.aufgabe)) << "the next task follows";
 }
 
 TEST_F(Answers, WrongAnswerShowsTheRightResult)
 {
-    const std::string loesung = s.right();
-    const std::string typed = s.wrong();
-    s.window.answer(typed);
-    ASSERT_EQ(s.window.messages.size(), 1u);
-    EXPECT_EQ(s.window.messages[0].text, "Richtig war: " + loesung);
-    EXPECT_EQ(s.window.messages[0].ergebnisWhileShown, typed);
-    EXPECT_EQ(s.window.auswertung, "0 von 1 Aufgabe richtig entspricht 0,0% und damit Zensur: 6");
-    EXPECT_EQ(s.window.progressMaximum, 1);
-    EXPECT_EQ(s.window.progressValue, 0);
-    EXPECT_EQ(s.window.ergebnis, "");
+    const std::string loesung = right(w);
+    const std::string typed = wrong(w);
+    w.answer(typed);
+    ASSERT_EQ(w.messages.size(), 1u);
+    EXPECT_EQ(w.messages[0].text, "Richtig war: " + loesung);
+    EXPECT_EQ(w.messages[0].ergebnisWhileShown, typed);
+    EXPECT_EQ(w.shown.auswertung, "0 von 1 Aufgabe richtig entspricht 0,0% und damit Zensur: 6");
+    EXPECT_EQ(w.shown.bewertet, 1);
+    EXPECT_EQ(w.shown.richtige, 0);
+    EXPECT_EQ(w.ergebnis, "");
 }
 
-TEST_F(Answers, ScoreAndProgressFollowEveryAnswer)
+TEST_F(Answers, ScoreFollowsEveryAnswer)
 {
-    s.window.separator = ".";
-    s.window.answer(s.right());
-    s.window.answer(s.wrong());
-    s.window.answer(" " + s.right());
-    EXPECT_EQ(s.window.auswertung, "2 von 3 Aufgaben richtig entspricht 66.7% und damit Zensur: 3");
-    EXPECT_EQ(s.window.progressMaximum, 3);
-    EXPECT_EQ(s.window.progressValue, 2);
-    EXPECT_EQ(s.state().Anzahl, 4);
-    EXPECT_EQ(s.state().Richtige, 2);
+    w.separator = ".";
+    w.answer(right(w));
+    w.answer(wrong(w));
+    w.answer(" " + right(w));
+    EXPECT_EQ(w.shown.auswertung, "2 von 3 Aufgaben richtig entspricht 66.7% und damit Zensur: 3");
+    EXPECT_EQ(w.shown.bewertet, 3);
+    EXPECT_EQ(w.shown.richtige, 2);
 }
 
-TEST_F(Answers, InvalidAnswerChangesNothing)
+// Text that is no number: refused with a message, after the field was
+// emptied, and the series stays as it was. The task still stands, and the
+// right answer then counts it once.
+class RefusedAnswer : public testing::TestWithParam<std::string> {};
+
+TEST_P(RefusedAnswer, ChangesNothing)
 {
-    s.window.answer(s.right());
-    const TrainingState before = s.state();
-    const std::string auswertung = s.window.auswertung;
-    const std::string aufgabe = s.window.aufgabe;
+    auto random = seededRandom(42);
+    FakeWindow w(random);
+    w.start();
+    w.answer(right(w));
+    const Ansicht before = w.shown;
 
-    for (const std::string& typed : {std::string(""), std::string("7 "), std::string("1,5"), std::string("sieben")}) {
-        s.window.messages.clear();
-        s.window.answer(typed);
-        ASSERT_EQ(s.window.messages.size(), 1u);
-        EXPECT_EQ(s.window.messages[0].text, "Keine g\u00FCltige Eingabe");
-        EXPECT_EQ(s.window.messages[0].ergebnisWhileShown, "") << "emptied before the message";
-        EXPECT_EQ(s.state().Anzahl, before.Anzahl);
-        EXPECT_EQ(s.state().Richtige, before.Richtige);
-        EXPECT_EQ(s.window.auswertung, auswertung);
-        EXPECT_EQ(s.window.aufgabe, aufgabe);
-        EXPECT_EQ(s.window.progressMaximum, 1);
-        EXPECT_EQ(s.window.progressValue, 1);
-    }
-    // The task still stands; the right answer counts it once.
-    s.window.answer(s.right());
-    EXPECT_EQ(s.window.auswertung, "2 von 2 Aufgaben richtig entspricht 100,0% und damit Zensur: 1");
+    w.answer(GetParam());
+    ASSERT_EQ(w.messages.size(), 1u);
+    EXPECT_EQ(w.messages[0].text, "Keine g\u00FCltige Eingabe");
+    EXPECT_EQ(w.messages[0].ergebnisWhileShown, "") << "emptied before the message";
+    EXPECT_EQ(w.shown.aufgabe, before.aufgabe);
+    EXPECT_EQ(w.shown.auswertung, before.auswertung);
+    EXPECT_EQ(w.shown.bewertet, before.bewertet);
+    EXPECT_EQ(w.shown.richtige, before.richtige);
+
+    w.answer(right(w));
+    EXPECT_EQ(w.shown.auswertung, "2 von 2 Aufgaben richtig entspricht 100,0% und damit Zensur: 1");
 }
 
-TEST_F(Answers, OnlyEnterGrades)
-{
-    const TrainingState before = s.state();
-    s.window.ergebnis = s.right();
-    for (const std::uint16_t key : {std::uint16_t{0}, std::uint16_t{9}, std::uint16_t{27}, std::uint16_t{'5'}})
-        s.trainer.ErgebnisKeyDown(key);
-    EXPECT_EQ(s.state().Anzahl, before.Anzahl);
-    EXPECT_EQ(s.window.auswertung, Prompt);
-    EXPECT_EQ(s.window.ergebnis, s.right());
-}
+INSTANTIATE_TEST_SUITE_P(NoNumber, RefusedAnswer,
+                         testing::Values("", "   ", "7 ", "1,5", "1.5", "sieben", "-", "$", "0x", "99999999999"),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(AnswerBeforeFirstSeries, IsIgnored)
 {
     auto random = seededRandom(1);
-    Series s(random);
-    s.window.auswertung = "";
-    s.window.answer("0");
-    s.window.answer("abc");
-    EXPECT_TRUE(s.window.messages.empty());
-    EXPECT_EQ(s.window.auswertung, "");
-    EXPECT_EQ(s.state().Anzahl, 0);
-    EXPECT_TRUE(s.window.anleitungVisible);
+    FakeWindow w(random);
+    w.answer("0");
+    w.answer("abc");
+    EXPECT_TRUE(w.messages.empty());
+    EXPECT_FALSE(w.trainer.ansicht().serieLaeuft);
+    EXPECT_EQ(w.trainer.ansicht().aufgabe, "");
+    EXPECT_EQ(w.trainer.ansicht().bewertet, 0);
 }
 
 } // namespace

@@ -5,22 +5,21 @@
 
 namespace mirelo {
 
-using namespace Rechenarten;
-
 namespace {
 
-const char* symbolText(std::int32_t rechenart)
+const char* symbolText(Rechenart rechenart)
 {
     switch (rechenart) {
-    case Plus:
+    case Rechenart::Plus:
         return "+ ";
-    case Minus:
+    case Rechenart::Minus:
         return "- ";
-    case Mal:
+    case Rechenart::Mal:
         return "\u00B7 "; // middle dot
-    default:
-        return ": ";
+    case Rechenart::Durch:
+        break;
     }
+    return ": ";
 }
 
 // A negative operand stands in parentheses: "(-3) · 4 =".
@@ -35,10 +34,9 @@ void appendOperand(std::string& text, std::int32_t zahl)
 
 } // namespace
 
-void RechenartWuerfeln(TrainingState& state, RandomSource& random)
+Rechenart RechenartWuerfeln(RandomSource& random)
 {
-    state.Wurf = random.Random(4);
-    state.Rechenart = std::int32_t{1} << state.Wurf;
+    return alleRechenarten[static_cast<std::size_t>(random.Random(4))];
 }
 
 Trainer::Trainer(TrainerWindow& window, RandomSource& random)
@@ -47,129 +45,118 @@ Trainer::Trainer(TrainerWindow& window, RandomSource& random)
 {
 }
 
-void Trainer::Starten()
+Ansicht Trainer::ansicht() const
 {
-    m_random.Randomize();
-    m_window.hideAnleitung();
-    m_window.focusErgebnis();
-    m_state.Anzahl = 0;
-    m_state.Richtige = 0;
-    m_window.setAuswertungText("Gib das Ergebnis ein und best\u00E4tige mit [ENTER]");
-    m_window.setProgressValue(0);
-    NeueAufgabe();
+    const auto& s = m_state;
+    const bool laeuft = s.Anzahl > 0;
+    // While a series runs one task is always posed and not yet graded.
+    return {laeuft, s.Auswahl, s.AufgabeText, s.AuswertungText, s.Richtige, laeuft ? s.Anzahl - 1 : 0};
 }
 
-std::int32_t Trainer::zieheZahl(bool nurPositiv)
+void Trainer::Starten(Rechenarten auswahl, bool nurPositiv)
+{
+    m_state.Auswahl = auswahl;
+    m_state.nurPositiv = nurPositiv;
+    if (m_state.Auswahl.leer())
+        PlusErzwingen();
+    m_random.Randomize();
+    m_state.Anzahl = 0;
+    m_state.Richtige = 0;
+    m_state.AuswertungText = "Gib das Ergebnis ein und best\u00E4tige mit [ENTER]";
+    NeueAufgabe();
+    m_window.zeigen(ansicht());
+}
+
+void Trainer::PlusErzwingen()
+{
+    // At least one operation is always on; the window shows "+" checked again.
+    m_state.Auswahl = {Rechenart::Plus};
+}
+
+std::int32_t Trainer::zieheZahl()
 {
     std::int32_t zahl = m_random.Random(21) - 10;
-    while (nurPositiv && zahl < 0)
+    while (m_state.nurPositiv && zahl < 0)
         zahl = m_random.Random(21) - 10;
     return zahl;
+}
+
+Rechenart Trainer::RechenartWaehlen()
+{
+    // Drawn from all four and redrawn until chosen, so each chosen one has
+    // the same chance.
+    Rechenart rechenart = RechenartWuerfeln(m_random);
+    while (!m_state.Auswahl.enthaelt(rechenart))
+        rechenart = RechenartWuerfeln(m_random);
+    return rechenart;
 }
 
 void Trainer::NeueAufgabe()
 {
     auto& s = m_state;
-    m_window.focusErgebnis();
     ++s.Anzahl;
-    m_window.setErgebnisText("");
-
-    const bool nurPositiv = m_window.isChecked(Box::Positiv);
-    s.Zahl1 = zieheZahl(nurPositiv);
-    s.Zahl2 = zieheZahl(nurPositiv);
-    // May start a new series inside (see PlusErzwingen); the operands it
-    // leaves behind are the ones used below.
-    RechenartWaehlen();
+    std::int32_t zahl1 = zieheZahl();
+    std::int32_t zahl2 = zieheZahl();
+    const Rechenart rechenart = RechenartWaehlen();
 
     // A division is built backwards from its quotient, so the divisor must not be 0.
-    while (s.Rechenart == Durch && s.Zahl2 == 0)
-        s.Zahl2 = zieheZahl(nurPositiv);
-    // Without negative numbers a difference must not drop below 0.
-    while (s.Rechenart == Minus && nurPositiv && (s.Zahl2 > s.Zahl1 || s.Zahl2 < 0))
-        s.Zahl2 = m_random.Random(21) - 10;
+    while (rechenart == Rechenart::Durch && zahl2 == 0)
+        zahl2 = zieheZahl();
+    // Without negative numbers a difference must not drop below 0. One draw
+    // from the whole range each time: the condition alone keeps it in 0..zahl1.
+    while (rechenart == Rechenart::Minus && s.nurPositiv && (zahl2 > zahl1 || zahl2 < 0))
+        zahl2 = m_random.Random(21) - 10;
 
-    switch (s.Rechenart) {
-    case Plus:
-        s.Loesung = s.Zahl1 + s.Zahl2;
+    switch (rechenart) {
+    case Rechenart::Plus:
+        s.Loesung = zahl1 + zahl2;
         break;
-    case Minus:
-        s.Loesung = s.Zahl1 - s.Zahl2;
+    case Rechenart::Minus:
+        s.Loesung = zahl1 - zahl2;
         break;
-    case Mal:
-        s.Loesung = s.Zahl1 * s.Zahl2;
+    case Rechenart::Mal:
+        s.Loesung = zahl1 * zahl2;
         break;
-    default:
-        s.Loesung = s.Zahl1;
-        s.Zahl1 = s.Zahl1 * s.Zahl2;
+    case Rechenart::Durch:
+        s.Loesung = zahl1;
+        zahl1 *= zahl2;
         break;
     }
 
     s.AufgabeText.clear();
-    appendOperand(s.AufgabeText, s.Zahl1);
+    appendOperand(s.AufgabeText, zahl1);
     s.AufgabeText += ' ';
-    s.AufgabeText += symbolText(s.Rechenart);
-    appendOperand(s.AufgabeText, s.Zahl2);
+    s.AufgabeText += symbolText(rechenart);
+    appendOperand(s.AufgabeText, zahl2);
     s.AufgabeText += " =";
-    m_window.setAufgabeText(s.AufgabeText);
 }
 
-void Trainer::RechenartWaehlen()
+void Trainer::ErgebnisPruefen(std::string_view eingabe, std::string_view dezimaltrenner)
 {
     auto& s = m_state;
-    s.Rechenart = 0;
-    s.Auswahl = 0;
-    if (m_window.isChecked(Box::Plus))
-        s.Auswahl += Plus;
-    if (m_window.isChecked(Box::Minus))
-        s.Auswahl += Minus;
-    if (m_window.isChecked(Box::Mal))
-        s.Auswahl += Mal;
-    if (m_window.isChecked(Box::Durch))
-        s.Auswahl += Durch;
-    if (s.Auswahl == 0)
-        PlusErzwingen();
-    while ((s.Rechenart & s.Auswahl) == 0)
-        RechenartWuerfeln(s, m_random);
-}
-
-void Trainer::PlusErzwingen()
-{
-    // At least one operation is always on. Checking "+" starts a new series
-    // inside this call, which poses an addition; Rechenart is then already
-    // Plus and the caller draws nothing more.
-    m_window.checkPlus();
-    m_state.Auswahl = Plus;
-}
-
-void Trainer::ErgebnisKeyDown(std::uint16_t key)
-{
-    auto& s = m_state;
-    if (key != VK_RETURN)
-        return;
     // Before the first series no task stands to be answered.
     if (s.Anzahl == 0)
         return;
 
-    const auto eingabe = StrToInt(m_window.ergebnisText());
-    if (!eingabe) {
-        m_window.setErgebnisText("");
-        m_window.showMessage("Keine g\u00FCltige Eingabe");
+    const auto zahl = StrToInt(eingabe);
+    if (!zahl) {
+        // The same task waits for a fresh answer: the refused text goes
+        // before the message says why.
+        m_window.zeigen(ansicht());
+        m_window.melden("Keine g\u00FCltige Eingabe");
         return;
     }
-    s.Eingabe = *eingabe;
 
-    if (s.Eingabe != s.Loesung)
-        m_window.showMessage("Richtig war: " + IntToStr(s.Loesung));
+    // The wrong answer is still to be seen while the message is up.
+    if (*zahl != s.Loesung)
+        m_window.melden("Richtig war: " + IntToStr(s.Loesung));
     else
         ++s.Richtige;
 
-    m_window.setProgressMaximum(s.Anzahl);
-    m_window.setProgressValue(s.Richtige);
-    s.Prozent = ProzentVon(s.Richtige, s.Anzahl);
-    s.Zensur = ZensurFuer(s.Prozent);
-    m_window.setAuswertungText(AuswertungText(s.Richtige, s.Anzahl, s.Prozent, s.Zensur,
-                                              m_window.decimalSeparator()));
+    const double prozent = ProzentVon(s.Richtige, s.Anzahl);
+    s.AuswertungText = AuswertungText(s.Richtige, s.Anzahl, prozent, ZensurFuer(prozent), dezimaltrenner);
     NeueAufgabe();
+    m_window.zeigen(ansicht());
 }
 
 } // namespace mirelo
