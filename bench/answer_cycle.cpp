@@ -1,15 +1,22 @@
-// The answer cycle on the real main window: from the Enter key event of a
-// right answer until the next task is shown and the window has repainted
-// what changed (Qt's own scheduled repaint, run at once), over many answers.
-// Beside it, the floor's cheapest equivalent: one label text change and its
-// repaint in a window of the same size. Then the
-// resident memory after 100 answers and after a long series.
+// The moments a pupil waits for, on the real windows, each from the input
+// event until what it changed has been repainted (Qt's own scheduled
+// repaint, run at once):
+//   - the answer cycle: Enter on a right answer to the next task, over many
+//     answers;
+//   - the first key on the instructions to the first task, in fresh windows
+//     (it loads the large faces; the very first one, with cold font caches,
+//     is given on its own);
+//   - the first press on "Hilfe" to the help window shown, in fresh windows.
+// Beside each, the floor's cheapest equivalent in a window of the same size:
+// a label text change, a covering label hidden, a plain window shown. Then
+// the resident memory after 100 answers and after a long series.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/answer_cycle [TIMED_ANSWERS] [SERIES_LENGTH]
+//   QT_QPA_PLATFORM=offscreen build/bench/answer_cycle [TIMED_ANSWERS] [SERIES_LENGTH] [FRESH_WINDOWS]
 
 #include "ResidentMemory.h"
 #include "TaskText.h"
 #include "Unit1.h"
+#include "Unit2.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +25,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +58,91 @@ public:
     }
 };
 
+void press(QWidget* w)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    }
+}
+
+void typeKey(QWidget* w)
+{
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(w, &down);
+}
+
+template <typename Action>
+qint64 timed(Action action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    QApplication::sendPostedEvents(); // the repaint Qt scheduled, painted and flushed
+    return timer.nsecsElapsed();
+}
+
+// First key on the instructions of a fresh main window, to the first task.
+qint64 firstKey()
+{
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    auto* anleitung = form.findChild<QPlainTextEdit*>(QStringLiteral("Anleitung"));
+    anleitung->setFocus();
+    return timed([&] { typeKey(anleitung); });
+}
+
+qint64 floorFirstKey()
+{
+    QWidget window;
+    window.resize(483, 217);
+    QLabel task(&window);
+    task.setGeometry(8, 8, 369, 73);
+    QLabel cover(QStringLiteral("Drücke eine Taste um zu beginnen!"), &window);
+    cover.setGeometry(8, 8, 465, 201);
+    window.show();
+    QApplication::processEvents();
+    return timed([&] {
+        cover.hide();
+        task.setText(QStringLiteral("7 + 3 ="));
+    });
+}
+
+// First press on "Hilfe" of fresh windows, to the help window shown.
+qint64 firstHelp()
+{
+    TForm1 form;
+    TForm2 help(&form);
+    form.setHilfeFenster(&help);
+    form.show();
+    QApplication::processEvents();
+    auto* hilfe = form.findChild<QPushButton*>(QStringLiteral("Hilfe"));
+    return timed([&] { press(hilfe); });
+}
+
+qint64 floorFirstHelp()
+{
+    QWidget owner;
+    owner.resize(483, 217);
+    owner.show();
+    QApplication::processEvents();
+    QWidget window(&owner, Qt::Tool);
+    window.resize(382, 275);
+    QLabel label(QStringLiteral("ESELSBRÜCKE - mehr muss man nicht wissen:"), &window);
+    return timed([&] { window.show(); });
+}
+
+void report(const char* what, int samples, const std::vector<qint64>& mirelo, const std::vector<qint64>& floor)
+{
+    const Figures m = figures(mirelo), f = figures(floor);
+    std::printf("%s over %d (ms):  Mirelo median %.3f  p99 %.3f   floor median %.3f  p99 %.3f"
+                "   ratio of medians %.2f\n",
+                what, samples, m.median, m.p99, f.median, f.p99, m.median / f.median);
+}
+
 class Cycle {
 public:
     PaintCounter aufgabePaints;
@@ -61,10 +154,7 @@ public:
         m_ergebnis = m_form.findChild<QLineEdit*>(QStringLiteral("Ergebnis"));
         m_aufgabe = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Aufgabe"));
         m_aufgabe->viewport()->installEventFilter(&aufgabePaints);
-        QWidget* anleitung = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Anleitung"))->viewport();
-        QMouseEvent click(QEvent::MouseButtonRelease, QPointF(10, 10), anleitung->mapToGlobal(QPointF(10, 10)),
-                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(anleitung, &click);
+        press(m_form.findChild<QPlainTextEdit*>(QStringLiteral("Anleitung"))->viewport());
         QApplication::processEvents();
     }
 
@@ -73,12 +163,10 @@ public:
     {
         const auto task = mirelo::test::parseTask(m_aufgabe->toPlainText().toStdString());
         m_ergebnis->setText(QString::number(task ? task->result() : 0));
-        QElapsedTimer timer;
-        timer.start();
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(m_ergebnis, &enter);
-        QApplication::sendPostedEvents(); // the repaint Qt scheduled, painted and flushed
-        return timer.nsecsElapsed();
+        return timed([this] {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(m_ergebnis, &enter);
+        });
     }
 
 private:
@@ -91,9 +179,29 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // The offscreen platform cannot raise windows and says so at every "Hilfe".
+    static const QtMessageHandler passOn = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.contains(QLatin1String("does not support raise()")))
+            passOn(type, context, message);
+    });
     QApplication app(argc, argv);
-    const int timed = argc > 1 ? std::atoi(argv[1]) : 5000;
+    const int answers = argc > 1 ? std::atoi(argv[1]) : 5000;
     const int series = argc > 2 ? std::atoi(argv[2]) : 100000;
+    const int fresh = argc > 3 ? std::atoi(argv[3]) : 200;
+
+    // First the moments of fresh windows, while the font caches are cold.
+    std::vector<qint64> keyMirelo, keyFloor, helpMirelo, helpFloor;
+    for (int i = 0; i < fresh; ++i) {
+        keyMirelo.push_back(firstKey());
+        keyFloor.push_back(floorFirstKey());
+        helpMirelo.push_back(firstHelp());
+        helpFloor.push_back(floorFirstHelp());
+    }
+    std::printf("first key of the process: Mirelo %.3f ms, floor %.3f ms\n", keyMirelo.front() / 1e6,
+                keyFloor.front() / 1e6);
+    report("first key to first task, fresh windows", fresh, keyMirelo, keyFloor);
+    report("first Hilfe to help shown, fresh windows", fresh, helpMirelo, helpFloor);
 
     QWidget floorWindow;
     floorWindow.resize(483, 217);
@@ -109,26 +217,19 @@ int main(int argc, char* argv[])
     // Interleaved, so that both see the same machine.
     std::vector<qint64> mirelo, floor;
     const int paintsBefore = cycle.aufgabePaints.paints;
-    for (int i = 0; i < timed; ++i) {
+    for (int i = 0; i < answers; ++i) {
         mirelo.push_back(cycle.answer());
-        QElapsedTimer timer;
-        timer.start();
-        floorLabel.setText(QString::number(i));
-        QApplication::sendPostedEvents();
-        floor.push_back(timer.nsecsElapsed());
+        floor.push_back(timed([&] { floorLabel.setText(QString::number(i)); }));
     }
-    const Figures m = figures(mirelo), f = figures(floor);
-    std::printf("answer cycle over %d answers (ms):  Mirelo median %.3f  p99 %.3f   floor median %.3f  p99 %.3f"
-                "   ratio of medians %.2f\n",
-                timed, m.median, m.p99, f.median, f.p99, m.median / f.median);
-    std::printf("task field painted %d times in %d answers\n", cycle.aufgabePaints.paints - paintsBefore, timed);
+    report("answer cycle", answers, mirelo, floor);
+    std::printf("task field painted %d times in %d answers\n", cycle.aufgabePaints.paints - paintsBefore, answers);
 
-    Cycle fresh;
+    Cycle longSeries;
     for (int i = 0; i < 100; ++i)
-        fresh.answer();
+        longSeries.answer();
     const long after100 = residentKiB();
     for (int i = 100; i < series; ++i)
-        fresh.answer();
+        longSeries.answer();
     const long afterSeries = residentKiB();
     std::printf("resident memory: %ld KiB after 100 answers, %ld KiB after %d answers (%+ld KiB)\n", after100,
                 afterSeries, series, afterSeries - after100);

@@ -15,14 +15,10 @@ for program in "$mirelo" "$floor" "$mapwait"; do
     [ -x "$program" ] || { echo "missing $program: build with scripts/test.sh first" >&2; exit 1; }
 done
 
+source tests/xdisplay.sh
 work=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+trap 'x_stop; rm -rf "$work"' EXIT
+x_start "$work"
 
 "$mapwait" "$mirelo" >/dev/null # warm-up: caches of fonts and libraries
 "$mapwait" "$floor" >/dev/null

@@ -48,6 +48,8 @@ TForm2::TForm2(QWidget* parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(296, 240, 75, 25);
     Button1->setDefault(true);
+    // The only control that takes the focus: Enter and Space close the help.
+    Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 

@@ -14,10 +14,13 @@ if [ -z "${MIRELO_SCREENSHOT_DISPLAY:-}" ]; then
     MIRELO_SCREENSHOT_DISPLAY=1 exec tests/run-in-x.sh "$0"
 fi
 
+mirelo=
+trap '[ -z "$mirelo" ] || kill "$mirelo" 2>/dev/null || true' EXIT
 LANG=de_DE.UTF-8 build/mirelo &
 mirelo=$!
-trap 'kill "$mirelo" 2>/dev/null || true' EXIT
-window=$(xdotool search --sync --onlyvisible --name '^Mirelo 1\.04$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$mirelo" --name '^Mirelo ' | head -n 1)
+[ -n "$window" ] || { echo "the main window did not appear" >&2; exit 1; }
+title=$(xdotool getwindowname "$window") # message boxes carry the same
 sleep 0.5
 
 # The window with the frame the window manager put around it.
@@ -38,7 +41,7 @@ answer() {
     xdotool type -- "$result"
     xdotool key Return
     sleep 0.3
-    if [ "$(xdotool search --onlyvisible --name '^Mirelo 1\.04$' | wc -l)" -gt 1 ]; then
+    if [ "$(xdotool search --onlyvisible --name "^${title//./\\.}\$" | wc -l)" -gt 1 ]; then
         xdotool key Return
         sleep 0.2
     fi
@@ -50,7 +53,8 @@ sleep 0.3
 for how in right right wrong right right right; do answer "$how"; done
 shoot "$window" docs/mirelo-serie.png
 xdotool mousemove --window "$window" 356 192 click 1 # "Hilfe"
-helper=$(xdotool search --sync --onlyvisible --name '^Hilfe$' | head -n 1)
+helper=$(timeout 10 xdotool search --sync --onlyvisible --name '^Hilfe$' | head -n 1)
+[ -n "$helper" ] || { echo "the help window did not appear" >&2; exit 1; }
 sleep 0.3
 shoot "$helper" docs/mirelo-hilfe.png
 echo "Written: docs/mirelo-anleitung.png docs/mirelo-serie.png docs/mirelo-hilfe.png"

@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -17,6 +18,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -407,6 +412,293 @@ private slots:
         QVERIFY(!form2->isVisible());
         QCOMPARE(aufgabe(), task);
         QCOMPARE(auswertung(), score);
+    }
+
+    // Enter, either key, presses the focused button as Space does.
+    void enterPressesFocusedButton_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        for (const char* name : {"Neu", "Hilfe", "Fertig"}) {
+            QTest::addRow("%s Return", name) << QString::fromLatin1(name) << int(Qt::Key_Return);
+            QTest::addRow("%s keypad Enter", name) << QString::fromLatin1(name) << int(Qt::Key_Enter);
+            QTest::addRow("%s Space", name) << QString::fromLatin1(name) << int(Qt::Key_Space);
+        }
+    }
+    void enterPressesFocusedButton()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        startSeries();
+        QVERIFY(answerRight());
+        auto* button = control<QPushButton>(qPrintable(name));
+        button->setFocus();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::keyClick(button, Qt::Key(key));
+        QCOMPARE(clicked.size(), 1);
+        if (name == QLatin1String("Neu"))
+            QCOMPARE(auswertung(), Prompt);
+        else if (name == QLatin1String("Hilfe"))
+            QVERIFY(form2->isVisible());
+        else
+            QVERIFY(!form1->isVisible());
+    }
+
+    void helpOkTakesEnterAndSpace_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void helpOkTakesEnterAndSpace()
+    {
+        QFETCH(int, key);
+        QTest::mouseClick(control<QPushButton>("Hilfe"), Qt::LeftButton);
+        // A tool window counts as active with its main window; wait for the real thing.
+        QTRY_COMPARE(QApplication::activeWindow(), form2.get());
+        auto* ok = form2->findChild<QPushButton*>(QStringLiteral("Button1"));
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key(key));
+        QVERIFY(!form2->isVisible());
+    }
+
+    // A box toggles wherever it shows: on its mark, its caption and the
+    // blank space right of the caption, up to where the next box covers it.
+    void checkBoxReactsOnItsWholeVisibleRectangle_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"CheckBoxPlus", "CheckBoxMinus", "CheckBoxMal", "CheckBoxDurch", "positiv"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void checkBoxReactsOnItsWholeVisibleRectangle()
+    {
+        QFETCH(QString, name);
+        startSeries();
+        auto* box = control<QCheckBox>(qPrintable(name));
+        // The right-most column where this box lies on top: blank space,
+        // outside what the style itself counts as the box's click area.
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect styleClickArea = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+        QPoint blank;
+        for (int x = box->width() - 1; x >= 0 && blank.isNull(); --x) {
+            const QPoint local(x, box->height() / 2);
+            if (form1->childAt(box->mapTo(form1.get(), local)) == box)
+                blank = local;
+        }
+        QVERIFY2(!blank.isNull(), "the box shows nowhere");
+        QVERIFY2(!styleClickArea.contains(blank), "no blank space found right of the caption");
+
+        const bool before = box->isChecked();
+        QTest::mousePress(box, Qt::LeftButton, {}, blank);
+        QVERIFY2(box->isDown(), "pressed look");
+        QTest::mouseRelease(box, Qt::LeftButton, {}, blank);
+        QCOMPARE(box->isChecked(), !before);
+        QCOMPARE(auswertung(), Prompt);
+    }
+
+    // A press that is dragged off the control and released there is no click.
+    void releaseElsewhereIsNoClick()
+    {
+        MailCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
+
+        QWidget* instructions = anleitung()->viewport();
+        QTest::mousePress(instructions, Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::mouseRelease(instructions, Qt::LeftButton, {}, QPoint(-60, 40));
+        QVERIFY(anleitung()->isVisible());
+        QVERIFY(aufgabe().isEmpty());
+
+        startSeries();
+        auto* link = control<QLabel>("eMailAdr");
+        QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(5, -40));
+        QCOMPARE(catcher.urls.size(), 0);
+        // Pressed elsewhere and released on it is no click either.
+        QTest::mousePress(control<QLabel>("eMailAnsage"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(catcher.urls.size(), 0);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(catcher.urls.size(), 1);
+    }
+
+    // The instructions lie on the window's face in its text colour, whatever
+    // the theme; the working fields keep the colours of text fields.
+    void instructionsTakeTheWindowColours()
+    {
+        const auto check = [this] {
+            const QPalette window = form1->palette();
+            const QPalette instructions = anleitung()->palette();
+            QCOMPARE(instructions.color(QPalette::Base), window.color(QPalette::Window));
+            QCOMPARE(instructions.color(QPalette::Text), window.color(QPalette::WindowText));
+            const QPalette task = control<QWidget>("Aufgabe")->palette();
+            QCOMPARE(task.color(QPalette::Base), window.color(QPalette::Base));
+            QVERIFY(task.color(QPalette::Base) != window.color(QPalette::Window));
+        };
+        check();
+        if (QTest::currentTestFailed())
+            return;
+
+        const QPalette light = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+        QApplication::setPalette(dark);
+        check();
+    }
+
+    // What a screen reader hears of each control: the visible text, through
+    // the control's name or its text.
+    void screenReaderHearsWhatIsVisible_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("eMailAdr") << "eMailAdr" << QStringLiteral("Feedback-Adresse: %1"); // %1: the address
+        QTest::newRow("eMailAnsage") << "eMailAnsage" << QStringLiteral("Verbesserungsvorschläge nur schriftlich an:");
+        QTest::newRow("Neu") << "Neu" << QStringLiteral("Neu");
+        QTest::newRow("Hilfe") << "Hilfe" << QStringLiteral("Hilfe");
+        QTest::newRow("Fertig") << "Fertig" << QStringLiteral("ENDE");
+        QTest::newRow("CheckBoxPlus") << "CheckBoxPlus" << QStringLiteral("Plus-Aufgaben");
+        QTest::newRow("CheckBoxMinus") << "CheckBoxMinus" << QStringLiteral("Minus-Aufgaben");
+        QTest::newRow("CheckBoxMal") << "CheckBoxMal" << QStringLiteral("Mal-Aufgaben");
+        QTest::newRow("CheckBoxDurch") << "CheckBoxDurch" << QStringLiteral("Geteilt-Aufgaben");
+        QTest::newRow("positiv") << "positiv" << QStringLiteral("nur positive Zahlen");
+        QTest::newRow("Ergebnis") << "Ergebnis" << QStringLiteral("Dein Ergebnis");
+        QTest::newRow("ProgressBar1") << "ProgressBar1" << QStringLiteral("Anteil richtiger Lösungen");
+        QTest::newRow("Aufgabe") << "Aufgabe" << QStringLiteral("Aufgabe");
+        QTest::newRow("Auswertung") << "Auswertung" << QStringLiteral("Auswertung");
+        QTest::newRow("Anleitung") << "Anleitung" << QStringLiteral("Anleitung");
+    }
+    void screenReaderHearsWhatIsVisible()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, heard);
+        startSeries();
+        QVERIFY(answerRight());
+        QWidget* w = control<QWidget>(qPrintable(name));
+        if (heard.contains(QLatin1String("%1")))
+            heard = heard.arg(static_cast<QLabel*>(w)->text());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), heard);
+        // A text field's content is read through its text, not its name.
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+            QVERIFY(a->textInterface());
+            QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), edit->toPlainText());
+        }
+    }
+
+    void screenReaderHearsTheHelp()
+    {
+        for (const char* name : {"Label1", "Button1"}) {
+            auto* w = form2->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY(w);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            const QString visible = w->property("text").toString();
+            QCOMPARE(a->text(QAccessible::Name), visible);
+        }
+    }
+
+    // Each window is centred on the desktop as a whole, frame and title bar
+    // included; the help window so wherever the main window stands.
+    void windowsCentredWithTheirFrame()
+    {
+        const QPoint desktop = form1->screen()->availableGeometry().center();
+        const auto centred = [&](QWidget* w) {
+            return (w->frameGeometry().center() - desktop).manhattanLength() <= 2;
+        };
+        QTRY_VERIFY2(form1->frameGeometry().height() > form1->height(), "the window manager frames the window");
+        QTRY_VERIFY2(centred(form1.get()), qPrintable(QStringLiteral("frame %1,%2").arg(form1->frameGeometry().x())
+                                                        .arg(form1->frameGeometry().y())));
+        form1->move(form1->pos() + QPoint(200, 150));
+        QTRY_VERIFY(!centred(form1.get()));
+        QTest::mouseClick(control<QPushButton>("Hilfe"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
+        QTRY_VERIFY2(form2->frameGeometry().height() > form2->height(), "the window manager frames the help");
+        QTRY_VERIFY(centred(form2.get()));
+    }
+
+    // The whole main window with the keyboard alone, from the first key to ENDE.
+    void keyboardOnlyFromFirstKeyToEnde()
+    {
+        QWindow* window = form1->windowHandle();
+        const auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+            QTest::keyClick(QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : window, k, mods);
+        };
+        const auto type = [&](const QString& text) {
+            for (const QChar c : text)
+                QTest::keyClick(window, c.toLatin1());
+        };
+        const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+
+        type(QStringLiteral("a")); // the instructions ask for a key
+        QVERIFY(!anleitung()->isVisible());
+        QCOMPARE(focused(), QStringLiteral("Ergebnis"));
+
+        type(QString::number(solution()));
+        key(Qt::Key_Return);
+        QCOMPARE(auswertung(), QStringLiteral("1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"));
+
+        // The message box takes the next key.
+        QString boxTitle;
+        QTimer closer;
+        closer.setInterval(5);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                closer.stop();
+                boxTitle = box->windowTitle();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        closer.start();
+        type(QString::number(solution() + 1));
+        key(Qt::Key_Return);
+        QCOMPARE(boxTitle, Titel);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(auswertung(), QStringLiteral("1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4"));
+        QCOMPARE(focused(), QStringLiteral("Ergebnis"));
+
+        // Tab past ENDE and the evaluation to "+", Space clears it: a new series.
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("CheckBoxPlus"));
+        key(Qt::Key_Space);
+        QVERIFY(!control<QCheckBox>("CheckBoxPlus")->isChecked());
+        QCOMPARE(auswertung(), Prompt);
+        QCOMPARE(focused(), QStringLiteral("Ergebnis"));
+
+        // On to "Hilfe"; Enter opens the help, Enter on its OK closes it.
+        for (int i = 0; i < 7; ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Hilfe"));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(QApplication::activeWindow(), form2.get());
+        key(Qt::Key_Return);
+        QVERIFY(!form2->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        QCOMPARE(focused(), QStringLiteral("Ergebnis"));
+
+        // One more answer, then backwards round to "Neu": Enter starts afresh.
+        type(QString::number(solution()));
+        key(Qt::Key_Enter);
+        QCOMPARE(auswertung(), QStringLiteral("1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"));
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Backtab);
+        QCOMPARE(focused(), QStringLiteral("Neu"));
+        key(Qt::Key_Return);
+        QCOMPARE(auswertung(), Prompt);
+        QCOMPARE(focused(), QStringLiteral("Ergebnis"));
+
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Fertig"));
+        key(Qt::Key_Return);
+        QVERIFY(!form1->isVisible());
     }
 
     void helpWindowContent()

@@ -1,37 +1,66 @@
 #!/usr/bin/env bash
-# Starts the real program, waits for its window, works one task with the
-# keyboard, opens the help and ends the program with "ENDE". It must exit with
-# status 0 and print nothing: no Qt warning, and in the sanitizer build no
-# leak report. Run inside run-in-x.sh.
-#   program_test.sh PATH_TO_MIRELO
+# Starts the real program and works it as a pupil does, with keys and mouse:
+# a key starts the series, a right answer counts, a wrong one brings the
+# message with the right result, "Hilfe" opens the help, "ENDE" ends the
+# program. It must exit with status 0 and print nothing: no Qt warning, and
+# in the sanitizer build no leak report. Run inside run-in-x.sh.
+#   program_test.sh PATH_TO_MIRELO VERSION_TEXT
 set -euo pipefail
+source "$(dirname "$0")/xdisplay.sh"
 program=$1
+title="Mirelo $2"
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+pid=
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$program" >"$work/out" 2>&1 &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mirelo 1\.04$' | head -n 1)
-
-xdotool type --window "$window" a            # starts the series
-xdotool type --window "$window" 12345        # some answer, right or wrong
-xdotool key --window "$window" Return
-sleep 0.5
-# A wrong answer brings a message box; Return closes it.
-if [ "$(xdotool search --onlyvisible --name '^Mirelo 1\.04$' | wc -l)" -gt 1 ]; then
+windows_titled() { xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null | wc -l; }
+# Text of a read-only field, selected with the mouse as a pupil would.
+field_text() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mousemove --window "$window" "$3" "$4" mouseup 1
+    xclip -o -selection primary 2>/dev/null || true
+}
+task() { field_text 12 40 370 40; }
+evaluation() { field_text 12 116 470 165; } # it wraps onto a second line
+evaluation_is() { [ "$(evaluation)" = "$1" ]; }
+# "(-3) · 4 =" is -3 * 4; a division task always comes out even.
+result_of() { local t=${1//·/*}; t=${t//:/\/}; echo $(( ${t%=} )); }
+answer() {
+    xdotool mousemove --window "$window" 420 40 click 1
+    xdotool type --delay 20 -- "$1"
     xdotool key Return
-    sleep 0.3
-fi
-xdotool mousemove --window "$window" 356 192 click 1   # "Hilfe"
-timeout 10 xdotool search --sync --onlyvisible --name '^Hilfe$' >/dev/null
-xdotool mousemove --window "$window" 452 192 click 1   # "ENDE"
+}
 
+LANG=de_DE.UTF-8 "$program" >"$work/out" 2>&1 &
+pid=$!
+wait_for "the main window" 20 eval '[ "$(windows_titled "$title")" -eq 1 ]'
+window=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" | head -n 1)
+
+xdotool type --window "$window" a # starts the series
+wait_for "the first task" 10 eval '[ -n "$(task)" ]'
+
+answer "$(result_of "$(task)")"
+wait_for "the right answer to count" 10 evaluation_is "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"
+[ "$(windows_titled "$title")" -eq 1 ] || fail "a message came up after a right answer"
+
+right=$(result_of "$(task)")
+answer $((right + 1))
+wait_for "the message with the right result" 10 eval '[ "$(windows_titled "$title")" -eq 2 ]'
+xdotool key Return
+wait_for "the message to close" 10 eval '[ "$(windows_titled "$title")" -eq 1 ]'
+wait_for "the wrong answer to count" 10 evaluation_is "1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4"
+
+xdotool mousemove --window "$window" 356 192 click 1 # "Hilfe"
+wait_for "the help window" 10 eval '[ "$(windows_titled Hilfe)" -eq 1 ]'
+xdotool mousemove --window "$window" 452 192 click 1 # "ENDE"
+
+wait_for "the program to end after ENDE" 20 eval '! kill -0 "$pid" 2>/dev/null'
 status=0
-timeout 20 tail --pid="$pid" -f /dev/null || { echo "FAIL: still running after ENDE" >&2; exit 1; }
 wait "$pid" || status=$?
+pid=
 if [ "$status" -ne 0 ] || [ -s "$work/out" ]; then
     echo "FAIL: exit status $status; output:" >&2
     cat "$work/out" >&2
     exit 1
 fi
-echo "started, answered, opened help, ended cleanly"
+echo "started, answered right and wrong, opened help, ended cleanly"

@@ -1,0 +1,52 @@
+# Sourced by the scripts that need an X display: starts Xvfb, and openbox
+# where windows must be framed, activated and focused as on a pupil's
+# desktop. Each fails loudly, with the server's log, when something does not
+# come up. The caller calls x_stop on exit.
+
+x_pids=()
+x_log=
+
+x_stop() {
+    [ ${#x_pids[@]} -eq 0 ] || kill "${x_pids[@]}" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+
+# x_start WORK_DIR: a fresh display of its own; exports DISPLAY and a private
+# XDG_RUNTIME_DIR, as a desktop login would give.
+x_start() {
+    local work=$1
+    x_log="$work/xvfb.log"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # Xvfb picks a free display itself and writes its number to fd 5.
+    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$x_log" &
+    x_pids+=($!)
+    wait_for "Xvfb to start" 10 test -s "$work/display" || { cat "$x_log" >&2; return 1; }
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+# x_start_wm: openbox on the display. It publishes its client list once it
+# manages windows; a window mapped earlier would be adopted without the focus.
+x_start_wm() {
+    openbox --sm-disable >"$x_log.openbox" 2>&1 &
+    x_pids+=($!)
+    if ! wait_for "the window manager" 20 eval "xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id'"; then
+        cat "$x_log" "$x_log.openbox" >&2
+        return 1
+    fi
+}
+
+# wait_for WHAT SECONDS COMMAND...: polls COMMAND until it succeeds; after
+# SECONDS says what did not happen and fails.
+wait_for() {
+    local what=$1 seconds=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "timed out after ${seconds} s waiting for $what" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+}
