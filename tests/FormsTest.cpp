@@ -193,6 +193,49 @@ private slots:
         QCOMPARE(shown.pixelSize(), pixelSize);
     }
 
+    // At any scale (QT_SCALE_FACTOR=2 runs this suite again) the windows
+    // grow as a whole, and every caption fits the room it has.
+    void nothingClippedOrOverlapping()
+    {
+        startSeries();
+        const qreal scale = form1->devicePixelRatioF();
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        QCOMPARE(form1->size(), QSize(483, 217));
+        QCOMPARE(form1->grab().size(), QSize(483, 217) * scale); // in the screen's pixels
+        QCOMPARE(form2->grab().size(), QSize(382, 275) * scale);
+        const auto fits = [](QWidget* w, const QString& text, int room) {
+            const int needed = w->fontMetrics().horizontalAdvance(text);
+            if (needed <= room)
+                return true;
+            qWarning("%s: \"%s\" needs %d px, has %d", qPrintable(w->objectName()), qPrintable(text), needed, room);
+            return false;
+        };
+        for (const char* name : {"eMailAdr", "eMailAnsage"}) {
+            auto* label = control<QLabel>(name);
+            QVERIFY(fits(label, label->text(), label->width()));
+        }
+        QVERIFY(control<QLabel>("eMailAnsage")->geometry().right() < control<QLabel>("eMailAdr")->geometry().left());
+        for (const char* name : {"Neu", "Hilfe", "Fertig"}) {
+            auto* button = control<QPushButton>(name);
+            QVERIFY(fits(button, button->text(), button->width() - 4));
+        }
+        // A box's caption must show in the part that the next box leaves free.
+        for (const char* name : {"CheckBoxPlus", "CheckBoxMinus", "CheckBoxMal", "CheckBoxDurch", "positiv"}) {
+            auto* box = control<QCheckBox>(name);
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            const int captionEnd = caption.left() + box->fontMetrics().horizontalAdvance(box->text());
+            QWidget* above = form1->childAt(box->mapTo(form1.get(), QPoint(captionEnd, box->height() / 2)));
+            QVERIFY2(above == box, name);
+        }
+        auto* label = form2->findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(label->sizeHint().width() <= label->width());
+        QVERIFY(label->sizeHint().height() <= label->height());
+    }
+
     void tabOrder()
     {
         // The focus chain also runs through inner widgets such as scroll

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Compiles the Windows resource script with MinGW's windres and reads the
 # version information back from the compiled resource.
-#   windows_resource_test.sh WINDRES RC_FILE
+#   windows_resource_test.sh WINDRES RC_FILE VERSION (e.g. 1.0.4)
 set -euo pipefail
-windres=$1 rc=$2
+windres=$1 rc=$2 version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -13,8 +13,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$windres" --preprocessor=cpp -i "$work/mirelo.res" -O rc -o "$work/back.rc"
 back=$(grep -v '^  0x' "$work/back.rc")
 
-for expected in 'FILEVERSION 1, 0, 4, 0' 'PRODUCTVERSION 1, 0, 4, 0' 'BLOCK "040704E4"' \
-                'VALUE "FileVersion", "1.0.4.0"' 'VALUE "ProductVersion", "1.0.0.0"' \
+numbers="${version//./, }, 0"
+for expected in "FILEVERSION $numbers" "PRODUCTVERSION $numbers" 'BLOCK "040704E4"' \
+                "VALUE \"FileVersion\", \"$version.0\"" 'VALUE "ProductVersion", "1.0.0.0"' \
                 'VALUE "Translation", 0x407, 1252' 'VALUE "CompanyName", ""' 'LANGUAGE 7, 1'; do
     grep -qF "$expected" <<<"$back" || fail "compiled resource lacks: $expected"
 done

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Cross-builds the parts of Qt that Mirelo uses for 64-bit Windows, from
+# Debian's source of the host's own Qt, with MinGW-w64. The result is kept in
+# a cache folder outside the source tree, named by the Qt version and the
+# options below, so a machine builds it once (about half an hour on two
+# cores). Prints progress on stderr and the installed prefix on stdout.
+#   build-qt-windows.sh
+# MIRELO_CACHE_DIR overrides the cache's parent folder
+# (default: ${XDG_CACHE_HOME:-~/.cache}/mirelo).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/deps.sh"
+ensure_packages qt6-base-dev cmake ninja-build perl dpkg-dev xz-utils g++-mingw-w64-x86-64-posix >&2
+
+say() { echo "build-qt-windows: $*" >&2; }
+
+# The same Debian source the host's Qt was built from.
+debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_version=${debian_version%%+*}
+
+# Only what the program uses: Core, Gui, Widgets, Test, the windows platform
+# plugin and the windowsvista style, on Qt's bundled libraries. Fonts go
+# through GDI: DirectWrite comes with Direct2D, which is off. The +dfsg source
+# lacks the Wintab headers, hence no tablet events.
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_icu=OFF
+    -DINPUT_opengl=no
+    -DFEATURE_opengl=OFF
+    -DFEATURE_opengl_dynamic=OFF
+    -DFEATURE_dynamicgl=OFF
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite=OFF
+    -DFEATURE_directwrite3=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_freetype=OFF
+)
+toolchain="$here/../cmake/mingw-w64-x86_64.cmake"
+key=$(printf '%s\n' "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+cache=${MIRELO_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/mirelo}
+prefix="$cache/qt-$qt_version-mingw64-$key"
+
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work="$cache/work-qt-$qt_version-$key"
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+started=$(date +%s)
+
+# A private apt configuration with the source index of the archive the host's
+# Qt came from; the machine's own apt state stays untouched.
+say "fetching Debian's source of qt6-base $debian_version"
+read -r uri suite < <(apt-cache madison qt6-base-dev \
+    | awk -F' [|] ' -v v="$debian_version" '$2 == v { split($3, a, " "); split(a[2], s, "/"); print a[1], s[1]; exit }')
+[ -n "${uri:-}" ] || { say "no archive offers qt6-base-dev $debian_version"; exit 1; }
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
+echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite main" >"$work/apt/sources.list"
+# The private folders belong to the caller, so apt fetches as the caller.
+apt_private=(-o APT::Sandbox::User="$(id -un)"
+             -o "Dir::Etc::SourceList=$work/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+             -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
+             -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+apt-get "${apt_private[@]}" -qq update >&2
+(cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$debian_version" >&2)
+# Debian's patches applied, as for the host's Qt.
+(cd "$work" && dpkg-source --no-check -x qt6-base_*.dsc src >"$work/unpack.log" 2>&1) \
+    || { cat "$work/unpack.log" >&2; exit 1; }
+
+say "configuring Qt $qt_version for Windows (x86_64, MinGW-w64)"
+cmake -S "$work/src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${options[@]}" >"$work/configure.log" 2>&1 \
+    || { tail -n 40 "$work/configure.log" >&2; say "configure failed; log: $work/configure.log"; exit 1; }
+
+say "building (about 1,000 steps; progress every 100)"
+# Ninja's status line is "[done/total]"; one line in a hundred is enough.
+NINJA_STATUS='[%f/%t] ' cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 &
+build_pid=$!
+tail -n +1 -F "$work/build.log" 2>/dev/null \
+    | awk -v start="$started" '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), n, "/"); step = n[1] + 0;
+          if (step % 100 == 0) { printf "build-qt-windows: %d of %d steps, %d min\n", step, n[2], (systime() - start) / 60; fflush() } }' >&2 &
+progress_pid=$!
+status=0
+wait "$build_pid" || status=$?
+kill "$progress_pid" 2>/dev/null || true
+if [ "$status" -ne 0 ]; then
+    grep -B2 -A20 -m1 'FAILED' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2
+    say "build failed; log: $work/build.log"
+    exit 1
+fi
+
+cmake --install "$work/build" >"$work/install.log" 2>&1
+touch "$prefix/.complete"
+rm -rf "$work"
+say "Qt $qt_version for Windows is in $prefix ($(( ($(date +%s) - started) / 60 )) min)"
+echo "$prefix"

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The MSI as a school's IT uses it, in a fresh Wine prefix: a silent install,
+# the program started from the target of its Start-menu shortcut, a short
+# series worked with keys and ended with ENDE (exit status 0), then a silent
+# removal that leaves nothing in Program Files. Run inside run-in-x.sh.
+#   msi_test.sh MSI VERSION_TEXT
+set -euo pipefail
+source "$(dirname "$0")/xdisplay.sh"
+msi=$(realpath "$1")
+title="Mirelo $2"
+work=$(mktemp -d)
+export USER=${USER:-$(id -un)}
+export WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all LANG=de_DE.UTF-8
+pid=
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+wineboot -i >/dev/null 2>&1
+cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+program_files="$WINEPREFIX/drive_c/Program Files/Mirelo"
+# Windows puts a per-machine shortcut into the common Start menu; Wine's
+# installer puts it into the installing user's.
+shortcuts=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Mirelo.lnk"
+           "$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Mirelo.lnk")
+
+wine msiexec /i "$(winepath -w "$msi")" /qn >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "msiexec /i"; }
+shortcut=
+for candidate in "${shortcuts[@]}"; do
+    [ -f "$candidate" ] && shortcut=$candidate
+done
+[ -n "$shortcut" ] || fail "no Start-menu shortcut Mirelo"
+# The link's local base path, e.g. C:\Program Files\Mirelo\mirelo.exe.
+target=$(strings "$shortcut" | grep -iE '^[a-z]:\\.*\\mirelo\.exe$' | head -n 1)
+[ -f "$(winepath -u "$target")" ] || fail "the shortcut's target is missing: $target"
+[ "$(winepath -u "$target")" -ef "$program_files/mirelo.exe" ] || fail "installed elsewhere: $target"
+
+wine "$target" >"$work/out" 2>&1 &
+pid=$!
+windows_titled() { xdotool search --onlyvisible --name "^${title//./\\.}\$" 2>/dev/null | wc -l; }
+wait_for "the main window" 60 eval '[ "$(windows_titled)" -ge 1 ]'
+window=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" | head -n 1)
+
+# Keys as a keyboard sends them. A typed "-" may arrive as another key under
+# a German layout; the keypad's minus arrives as "-".
+keys() {
+    local text=$1 i
+    for ((i = 0; i < ${#text}; i++)); do
+        case ${text:i:1} in
+        -) xdotool key KP_Subtract ;;
+        *) xdotool key "${text:i:1}" ;;
+        esac
+    done
+}
+# The task, copied as a pupil could: click it, select all, copy.
+task() {
+    xdotool mousemove --window "$window" 100 40 click 1 key ctrl+a ctrl+c
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+result_of() { local t=${1//·/*}; t=${t//:/\/}; echo $(( ${t%=} )); }
+answer() {
+    xdotool mousemove --window "$window" 420 40 click 1
+    keys "$1"
+    xdotool key Return
+}
+
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key a # starts the series
+wait_for "the first task" 20 eval '[[ "$(task)" == *=* ]]'
+answer "$(result_of "$(task)")"
+sleep 1
+[ "$(windows_titled)" -eq 1 ] || fail "a message came up after a right answer"
+answer "$(( $(result_of "$(task)") + 1 ))"
+wait_for "the message with the right result" 20 eval '[ "$(windows_titled)" -ge 2 ]'
+xdotool key Return
+wait_for "the message to close" 20 eval '[ "$(windows_titled)" -eq 1 ]'
+xdotool mousemove --window "$window" 452 192 click 1 # "ENDE"
+wait_for "the program to end after ENDE" 30 eval '! kill -0 "$pid" 2>/dev/null'
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || { cat "$work/out" >&2; fail "exit status $status"; }
+
+wine msiexec /x "$(winepath -w "$msi")" /qn >"$work/remove.log" 2>&1 || { cat "$work/remove.log" >&2; fail "msiexec /x"; }
+[ ! -e "$program_files" ] || fail "left behind: $(find "$program_files" | head -n 5)"
+[ ! -e "$shortcut" ] || fail "shortcut left behind"
+echo "installed silently, started from the shortcut's target, answered, ended, removed without a trace"

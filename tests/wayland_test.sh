@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The real program as a native Wayland client, in a Weston compositor of its
+# own: a key starts a series, a refused answer and a wrong one each bring
+# their message, Enter closes it, Tab and Enter on ENDE end the program. It
+# must exit with status 0 and print nothing. Weston's kiosk shell gives the
+# keyboard back to no window when a message closes; the test clicks into the
+# answer field then, as a pupil would. Run inside an X display
+# (run-in-x.sh): Weston's headless backend has no seat to type with, so Weston
+# runs on its X11 backend and takes keys and clicks from xdotool; the program
+# itself speaks only Wayland.
+#   wayland_test.sh PATH_TO_MIRELO
+set -euo pipefail
+source "$(dirname "$0")/xdisplay.sh"
+program=$1
+work=$(mktemp -d)
+weston=
+pid=
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; [ -z "$weston" ] || kill "$weston" 2>/dev/null || true
+      rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The kiosk shell shows the main window full-screen on an output of its size,
+# so its controls stand where they stand in the window.
+weston --backend=x11-backend.so --shell=kiosk-shell.so --socket=mirelo-test --width=483 --height=217 \
+    --idle-time=0 >"$work/weston.log" 2>&1 &
+weston=$!
+wait_for "Weston's socket" 20 test -S "$XDG_RUNTIME_DIR/mirelo-test" || { cat "$work/weston.log" >&2; exit 1; }
+wait_for "Weston's window" 20 eval 'xdotool search --class "^Weston Compositor$" >/dev/null' \
+    || { cat "$work/weston.log" >&2; exit 1; }
+output=$(xdotool search --class "^Weston Compositor$" | head -n 1)
+
+screen() { import -window "$output" "$work/screen.png" && convert "$work/screen.png" -format '%#' info:; }
+empty=$(screen)
+
+# No X for the program: only the Wayland socket.
+env -u DISPLAY WAYLAND_DISPLAY=mirelo-test QT_QPA_PLATFORM=wayland LANG=de_DE.UTF-8 \
+    "$program" >"$work/out" 2>&1 &
+pid=$!
+xdotool windowfocus --sync "$output"
+xdotool mousemove --window "$output" 420 40 # over the answer field
+
+step() { # step WHAT KEYS...: sends the keys and waits until the picture changes
+    local what=$1 before
+    shift
+    before=$(screen)
+    xdotool key --delay 50 "$@"
+    wait_for "$what" 10 eval '[ "$(screen)" != "$before" ]'
+}
+wait_for "the main window" 20 eval '[ "$(screen)" != "$empty" ]'
+step "the series to start" a
+step "the message on a refused answer" x Return
+step "the message to close" Return
+xdotool click 1 # the pointer rests on the answer field
+step "the message with the right result" 1 2 3 4 5 Return # never right: results lie within -100..100
+step "the message to close" Return
+xdotool click 1
+xdotool key Tab Return # Tab from the answer field reaches ENDE
+
+wait_for "the program to end after ENDE" 20 eval '! kill -0 "$pid" 2>/dev/null' || fail "still running after ENDE"
+status=0
+wait "$pid" || status=$?
+pid=
+if [ "$status" -ne 0 ] || [ -s "$work/out" ]; then
+    echo "FAIL: exit status $status; output:" >&2
+    cat "$work/out" >&2
+    exit 1
+fi
+echo "a native Wayland client: started, answered, ended cleanly"
