@@ -1,5 +1,5 @@
-# Sourced by the run and test scripts: installs the Debian packages that are
-# missing, and nothing when all are there.
+# Sourced by the scripts: installs the Debian packages that are missing, and
+# nothing when all are there. Every name holds on Debian 12 and Debian 13.
 
 ensure_packages() {
     local missing=()
@@ -18,5 +18,20 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What every build needs.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue)
+# What building and running the program needs; Qt's Wayland plugin lets it
+# run as a native client in a Wayland session.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n qt6-wayland
+                fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue)
+
+# What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
+# X and Wayland displays to run the windows on, the sanitizers' and fuzzer's
+# runtime, the desktop validators and the packaging tools.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev pkg-config libxcb1-dev
+               xvfb xauth openbox x11-utils xdotool xclip imagemagick weston
+               clang libclang-rt-dev
+               desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64)
+
+# The Windows build: the MinGW-w64 cross compiler, Qt's build tools, Wine to
+# run the result, and wixl for the MSI.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build perl xz-utils wine fonts-wine
+                  wixl python3-pefile binutils)

@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
 
-cmake -S . -B build -DBUILD_TESTING=OFF
+cmake -S . -B build
 cmake --build build --parallel "$(nproc)" --target mirelo
 exec build/mirelo

@@ -30,7 +30,20 @@ deb=$(ls "$work"/package/*.deb)
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version: $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+# The packages that hold the libraries the program links, whatever this
+# release calls them (libqt6core6 on Debian 12, libqt6core6t64 on 13).
+libraries=$(ldd "$build/mirelo" | awk '/libQt6(Core|Gui|Widgets)|libstdc\+\+|libc\.so/ {print $3}')
+# dpkg knows each file by the path its package gives, with or without /usr.
+owner() {
+    local path found
+    for path in "$1" "$(realpath "$1")" "${1#/usr}" "/usr${1#/usr}"; do
+        found=$(dpkg -S "$path" 2>/dev/null) && { echo "${found%%:*}"; return 0; }
+    done
+    fail "no package owns $1"
+}
+owners=$(for library in $libraries; do owner "$library"; done | sort -u)
+[ -n "$owners" ] || fail "no package owns the libraries the program links"
+for needed in $owners qt6-qpa-plugins; do
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
