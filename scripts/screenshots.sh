@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 if [ -z "${MIRELO_SCREENSHOT_DISPLAY:-}" ]; then
     source scripts/deps.sh
     ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils xclip imagemagick
-    cmake -S . -B build -DBUILD_TESTING=OFF
+    cmake -S . -B build
     cmake --build build --parallel "$(nproc)" --target mirelo
     MIRELO_SCREENSHOT_DISPLAY=1 exec tests/run-in-x.sh "$0"
 fi
