@@ -54,13 +54,6 @@ xdotool mousemove --window "$window" 356 192 click 1 # "Hilfe"
 wait_for "the help window" 10 eval '[ "$(windows_titled Hilfe)" -eq 1 ]'
 xdotool mousemove --window "$window" 452 192 click 1 # "ENDE"
 
-wait_for "the program to end after ENDE" 20 eval '! kill -0 "$pid" 2>/dev/null'
-status=0
-wait "$pid" || status=$?
+expect_clean_exit "$pid" "$work/out"
 pid=
-if [ "$status" -ne 0 ] || [ -s "$work/out" ]; then
-    echo "FAIL: exit status $status; output:" >&2
-    cat "$work/out" >&2
-    exit 1
-fi
 echo "started, answered right and wrong, opened help, ended cleanly"

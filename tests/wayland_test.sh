@@ -17,7 +17,6 @@ weston=
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; [ -z "$weston" ] || kill "$weston" 2>/dev/null || true
       rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -58,13 +57,6 @@ step "the message to close" Return
 xdotool click 1
 xdotool key Tab Return # Tab from the answer field reaches ENDE
 
-wait_for "the program to end after ENDE" 20 eval '! kill -0 "$pid" 2>/dev/null' || fail "still running after ENDE"
-status=0
-wait "$pid" || status=$?
+expect_clean_exit "$pid" "$work/out"
 pid=
-if [ "$status" -ne 0 ] || [ -s "$work/out" ]; then
-    echo "FAIL: exit status $status; output:" >&2
-    cat "$work/out" >&2
-    exit 1
-fi
 echo "a native Wayland client: started, answered, ended cleanly"

@@ -1,7 +1,8 @@
 # Sourced by the scripts that need an X display: starts Xvfb, and openbox
 # where windows must be framed, activated and focused as on a pupil's
 # desktop. Each fails loudly, with the server's log, when something does not
-# come up. The caller calls x_stop on exit.
+# come up. The caller calls x_stop on exit. Also the waits that the scripts
+# driving the real program share.
 
 x_pids=()
 x_log=
@@ -49,4 +50,17 @@ wait_for() {
         fi
         sleep 0.05
     done
+}
+
+# expect_clean_exit PID OUTPUT_FILE: after ENDE the program must end, with
+# status 0 and having printed nothing (no Qt warning, no sanitizer report).
+expect_clean_exit() {
+    local pid=$1 output=$2 status=0
+    wait_for "the program to end after ENDE" 20 eval "! kill -0 $pid 2>/dev/null" || return 1
+    wait "$pid" || status=$?
+    if [ "$status" -ne 0 ] || [ -s "$output" ]; then
+        echo "FAIL: exit status $status; output:" >&2
+        cat "$output" >&2
+        return 1
+    fi
 }
