@@ -24,9 +24,10 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n qt6-wayland
                 fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue)
 
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
-# X and Wayland displays to run the windows on, the sanitizers' and fuzzer's
-# runtime, the desktop validators and the packaging tools.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev pkg-config libxcb1-dev
+# X and Wayland displays to run the windows on, the German locale the real
+# program runs in, the sanitizers' and fuzzer's runtime, the desktop
+# validators and the packaging tools.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev pkg-config libxcb1-dev locales-all
                xvfb xauth openbox x11-utils xdotool xclip imagemagick weston
                clang libclang-rt-dev
                desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64)
