@@ -63,24 +63,32 @@ public:
             // Before the window is mapped: the frame is known here on some
             // platforms (Windows), not on others (X11).
             m_window->removeEventFilter(this);
-            centre();
-            m_window->windowHandle()->installEventFilter(this);
-        } else if (event->type() == QEvent::Expose && m_window->windowHandle()->isExposed()) {
-            // Mapped, so framed: place it again if the frame moved its centre.
-            watched->removeEventFilter(this);
-            centre();
-            deleteLater();
+            QWindow* handle = m_window->windowHandle();
+            centre(handle);
+            if (handle->frameMargins().isNull())
+                handle->installEventFilter(this);
+            else
+                deleteLater();
+        } else if (auto* handle = qobject_cast<QWindow*>(watched);
+                   handle && (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+            // The window manager has framed the window once it tells the
+            // frame's size; place it again, frame included, and be done.
+            if (!handle->frameMargins().isNull()) {
+                handle->removeEventFilter(this);
+                centre(handle);
+                deleteLater();
+            }
         }
         return false;
     }
 
 private:
-    void centre()
+    static void centre(QWindow* handle)
     {
-        QRect frame = m_window->frameGeometry();
-        frame.moveCenter(m_window->screen()->availableGeometry().center());
-        if (frame.topLeft() != m_window->frameGeometry().topLeft())
-            m_window->move(frame.topLeft());
+        QRect frame = handle->frameGeometry();
+        frame.moveCenter(handle->screen()->availableGeometry().center());
+        if (frame.topLeft() != handle->frameGeometry().topLeft())
+            handle->setFramePosition(frame.topLeft());
     }
 
     QWidget* m_window;

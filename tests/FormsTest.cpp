@@ -656,15 +656,18 @@ private slots:
         const auto centred = [&](QWidget* w) {
             return (w->frameGeometry().center() - desktop).manhattanLength() <= 2;
         };
-        QTRY_VERIFY2(form1->frameGeometry().height() > form1->height(), "the window manager frames the window");
-        QTRY_VERIFY2(centred(form1.get()), qPrintable(QStringLiteral("frame %1,%2").arg(form1->frameGeometry().x())
-                                                        .arg(form1->frameGeometry().y())));
+        QTRY_VERIFY2_WITH_TIMEOUT(form1->frameGeometry().height() > form1->height(),
+                                  "the window manager frames the window", 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(centred(form1.get()),
+                                  qPrintable(QStringLiteral("frame %1,%2").arg(form1->frameGeometry().x())
+                                                 .arg(form1->frameGeometry().y())), 10000);
         form1->move(form1->pos() + QPoint(200, 150));
         QTRY_VERIFY(!centred(form1.get()));
         QTest::mouseClick(control<QPushButton>("Hilfe"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
-        QTRY_VERIFY2(form2->frameGeometry().height() > form2->height(), "the window manager frames the help");
-        QTRY_VERIFY(centred(form2.get()));
+        QTRY_VERIFY2_WITH_TIMEOUT(form2->frameGeometry().height() > form2->height(),
+                                  "the window manager frames the help", 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(centred(form2.get()), 10000);
     }
 
     // The whole main window with the keyboard alone, from the first key to ENDE.
