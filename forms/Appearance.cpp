@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <QWindow>
@@ -65,33 +66,47 @@ public:
             m_window->removeEventFilter(this);
             QWindow* handle = m_window->windowHandle();
             centre(handle);
-            if (handle->frameMargins().isNull())
+            if (handle->frameMargins().isNull()) {
                 handle->installEventFilter(this);
-            else
+                // Later moves are the pupil's.
+                QTimer::singleShot(std::chrono::seconds(5), this, &QObject::deleteLater);
+            } else {
                 deleteLater();
+            }
         } else if (auto* handle = qobject_cast<QWindow*>(watched);
                    handle && (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
             // The window manager has framed the window once it tells the
-            // frame's size; place it again, frame included, and be done.
-            if (!handle->frameMargins().isNull()) {
+            // frame's size; place it again, frame included, until it stands
+            // in the middle. A window manager that will not have it so gets
+            // a few tries, not a fight.
+            if (handle->frameMargins().isNull())
+                return false;
+            if (centred(handle) || m_tries == 3) {
                 handle->removeEventFilter(this);
+            } else {
+                ++m_tries;
                 centre(handle);
-                deleteLater();
             }
         }
         return false;
     }
 
 private:
-    static void centre(QWindow* handle)
+    static QRect centredFrame(QWindow* handle)
     {
         QRect frame = handle->frameGeometry();
         frame.moveCenter(handle->screen()->availableGeometry().center());
-        if (frame.topLeft() != handle->frameGeometry().topLeft())
-            handle->setFramePosition(frame.topLeft());
+        return frame;
+    }
+    static bool centred(QWindow* handle) { return centredFrame(handle).topLeft() == handle->framePosition(); }
+    static void centre(QWindow* handle)
+    {
+        if (!centred(handle))
+            handle->setFramePosition(centredFrame(handle).topLeft());
     }
 
     QWidget* m_window;
+    int m_tries = 0;
 };
 
 } // namespace
