@@ -40,14 +40,24 @@ pid=$!
 xdotool windowfocus --sync "$output"
 xdotool mousemove --window "$output" 420 40 # over the answer field
 
-step() { # step WHAT KEYS...: sends the keys and waits until the picture changes
+# The compositor is all the test can see: it waits for the picture to change,
+# then to stand still, before it takes the next step.
+settled() {
+    local now
+    now=$(screen)
+    sleep 0.3
+    [ "$(screen)" = "$now" ]
+}
+step() { # step WHAT KEYS...
     local what=$1 before
     shift
     before=$(screen)
     xdotool key --delay 50 "$@"
-    wait_for "$what" 10 eval '[ "$(screen)" != "$before" ]'
+    wait_for "$what" 20 eval '[ "$(screen)" != "$before" ]'
+    wait_for "the picture to settle after $what" 20 settled
 }
 wait_for "the main window" 20 eval '[ "$(screen)" != "$empty" ]'
+wait_for "the main window to settle" 20 settled
 step "the series to start" a
 step "the message on a refused answer" x Return
 step "the message to close" Return
