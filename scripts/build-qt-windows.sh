@@ -56,6 +56,10 @@ key=$(printf '%s\n' "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-1
 cache=${MIRELO_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/mirelo}
 prefix="$cache/qt-$qt_version-mingw64-$key"
 
+# One build at a time; a second caller waits for it and then uses it.
+mkdir -p "$cache"
+exec 8>"$prefix.lock"
+flock 8
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
