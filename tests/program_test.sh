@@ -16,8 +16,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 windows_titled() { xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null | wc -l; }
 # Text of a read-only field, selected with the mouse as a pupil would.
+# A click first drops what was selected before; a drag that began on
+# selected text would drag it away instead of selecting. The pause keeps the
+# click and the drag from making a double click.
 field_text() {
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mousemove --window "$window" "$3" "$4" mouseup 1
+    xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.6 \
+        mousedown 1 mousemove --window "$window" "$3" "$4" mouseup 1
     xclip -o -selection primary 2>/dev/null || true
 }
 task() { field_text 12 40 370 40; }
