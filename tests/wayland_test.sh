@@ -4,7 +4,8 @@
 # their message, Enter closes it, Tab and Enter on ENDE end the program. It
 # must exit with status 0 and print nothing. Weston's kiosk shell gives the
 # keyboard back to no window when a message closes; the test clicks into the
-# answer field then, as a pupil would. Run inside an X display
+# answer field then, as a pupil would, and waits until it shows the focus:
+# Weston drops keys that reach no focused window. Run inside an X display
 # (run-in-x.sh): Weston's headless backend has no seat to type with, so Weston
 # runs on its X11 backend and takes keys and clicks from xdotool; the program
 # itself speaks only Wayland.
@@ -48,23 +49,28 @@ settled() {
     sleep 0.3
     [ "$(screen)" = "$now" ]
 }
-step() { # step WHAT KEYS...
+act() { # act WHAT XDOTOOL-COMMAND...
     local what=$1 before
     shift
     before=$(screen)
-    xdotool key --delay 50 "$@"
+    xdotool "$@"
     wait_for "$what" 20 eval '[ "$(screen)" != "$before" ]'
     wait_for "the picture to settle after $what" 20 settled
+}
+step() { # step WHAT KEYS...
+    local what=$1
+    shift
+    act "$what" key --delay 50 "$@"
 }
 wait_for "the main window" 20 eval '[ "$(screen)" != "$empty" ]'
 wait_for "the main window to settle" 20 settled
 step "the series to start" a
 step "the message on a refused answer" x Return
 step "the message to close" Return
-xdotool click 1 # the pointer rests on the answer field
+act "the answer field to take the keys" click 1 # the pointer rests on it
 step "the message with the right result" 1 2 3 4 5 Return # never right: results lie within -100..100
 step "the message to close" Return
-xdotool click 1
+act "the answer field to take the keys" click 1
 xdotool key Tab Return # Tab from the answer field reaches ENDE
 
 expect_clean_exit "$pid" "$work/out"
