@@ -114,6 +114,14 @@ private:
         auto* box = control<QCheckBox>(name);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     }
+    // Where the style puts a part of a check box.
+    static QRect styleRect(QCheckBox* box, QStyle::SubElement part)
+    {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        return box->style()->subElementRect(part, &option, box);
+    }
     void startSeries() { QTest::mouseClick(anleitung()->viewport(), Qt::LeftButton); }
 
 private slots:
@@ -223,10 +231,7 @@ private slots:
         // A box's caption must show in the part that the next box leaves free.
         for (const char* name : {"CheckBoxPlus", "CheckBoxMinus", "CheckBoxMal", "CheckBoxDurch", "positiv"}) {
             auto* box = control<QCheckBox>(name);
-            QStyleOptionButton option;
-            option.initFrom(box);
-            option.text = box->text();
-            const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            const QRect caption = styleRect(box, QStyle::SE_CheckBoxContents);
             const int captionEnd = caption.left() + box->fontMetrics().horizontalAdvance(box->text());
             QWidget* above = form1->childAt(box->mapTo(form1.get(), QPoint(captionEnd, box->height() / 2)));
             QVERIFY2(above == box, name);
@@ -521,10 +526,7 @@ private slots:
         auto* box = control<QCheckBox>(qPrintable(name));
         // The right-most column where this box lies on top: blank space,
         // outside what the style itself counts as the box's click area.
-        QStyleOptionButton option;
-        option.initFrom(box);
-        option.text = box->text();
-        const QRect styleClickArea = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+        const QRect styleClickArea = styleRect(box, QStyle::SE_CheckBoxClickRect);
         QPoint blank;
         for (int x = box->width() - 1; x >= 0 && blank.isNull(); --x) {
             const QPoint local(x, box->height() / 2);
