@@ -19,8 +19,11 @@ x_start() {
     x_log="$work/xvfb.log"
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    # Xvfb picks a free display itself and writes its number to fd 5.
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$x_log" &
+    # Xvfb picks a free display itself and writes its number to fd 5. By
+    # default an X server resets when its last client leaves, and a client
+    # that connects during the reset is refused: a poll that ends just as the
+    # window manager or the program starts would make it fail at random.
+    Xvfb -displayfd 5 -noreset -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$x_log" &
     x_pids+=($!)
     wait_for "Xvfb to start" 10 test -s "$work/display" || { cat "$x_log" >&2; return 1; }
     export DISPLAY=":$(cat "$work/display")"
