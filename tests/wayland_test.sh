@@ -31,8 +31,22 @@ wait_for "Weston's window" 20 eval 'xdotool search --class "^Weston Compositor$"
     || { cat "$work/weston.log" >&2; exit 1; }
 output=$(xdotool search --class "^Weston Compositor$" | head -n 1)
 
-screen() { import -window "$output" "$work/screen.png" && convert "$work/screen.png" -format '%#' info:; }
-empty=$(screen)
+# screen NAME: the compositor's picture, as $work/NAME.png.
+screen() { import -window "$output" "$work/$1.png"; }
+# differ A B: more pixels differ between two pictures than the text cursor's
+# blink changes (under 50; the smallest step, the answer field taking the
+# focus, changes about 700), so that a blinking cursor neither counts as a
+# step taken nor keeps the picture from settling.
+differ() {
+    local pixels status=0
+    pixels=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1) || status=$?
+    if [ "$status" -gt 1 ]; then
+        echo "compare failed: $pixels" >&2
+        exit 1
+    fi
+    [ "$(awk '{ printf "%d", $1 }' <<<"$pixels")" -gt 200 ]
+}
+screen empty
 
 # No X for the program: only the Wayland socket.
 env -u DISPLAY WAYLAND_DISPLAY=mirelo-test QT_QPA_PLATFORM=wayland LANG=de_DE.UTF-8 \
@@ -44,17 +58,17 @@ xdotool mousemove --window "$output" 420 40 # over the answer field
 # The compositor is all the test can see: it waits for the picture to change,
 # then to stand still, before it takes the next step.
 settled() {
-    local now
-    now=$(screen)
+    screen settling
     sleep 0.3
-    [ "$(screen)" = "$now" ]
+    screen now
+    ! differ settling now
 }
 act() { # act WHAT XDOTOOL-COMMAND...
-    local what=$1 before
+    local what=$1
     shift
-    before=$(screen)
+    screen before
     xdotool "$@"
-    wait_for "$what" 20 eval '[ "$(screen)" != "$before" ]'
+    wait_for "$what" 20 eval 'screen now && differ before now'
     wait_for "the picture to settle after $what" 20 settled
 }
 step() { # step WHAT KEYS...
@@ -62,7 +76,7 @@ step() { # step WHAT KEYS...
     shift
     act "$what" key --delay 50 "$@"
 }
-wait_for "the main window" 20 eval '[ "$(screen)" != "$empty" ]'
+wait_for "the main window" 20 eval 'screen now && differ empty now'
 wait_for "the main window to settle" 20 settled
 step "the series to start" a
 step "the message on a refused answer" x Return
