@@ -99,16 +99,20 @@ cmake -S "$work/src" -B "$work/build" -G Ninja \
     || { tail -n 40 "$work/configure.log" >&2; say "configure failed; log: $work/configure.log"; exit 1; }
 
 say "building (about 1,000 steps; progress every 100)"
-# Ninja's status line is "[done/total]"; one line in a hundred is enough.
 NINJA_STATUS='[%f/%t] ' cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 &
 build_pid=$!
-tail -n +1 -F "$work/build.log" 2>/dev/null \
-    | awk -v start="$started" '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), n, "/"); step = n[1] + 0;
-          if (step % 100 == 0) { printf "build-qt-windows: %d of %d steps, %d min\n", step, n[2], (systime() - start) / 60; fflush() } }' >&2 &
+# Ninja's status line is "[done/total]"; one line in a hundred is enough. Read
+# line by line in the shell: Debian 13's awk waits for a full buffer from a
+# pipe. The tail ends with the build.
+tail -n +1 -F --pid="$build_pid" "$work/build.log" 2>/dev/null | while IFS= read -r line; do
+    if [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] && (( BASH_REMATCH[1] % 100 == 0 )); then
+        say "${BASH_REMATCH[1]} of ${BASH_REMATCH[2]} steps, $(( ($(date +%s) - started) / 60 )) min"
+    fi
+done &
 progress_pid=$!
 status=0
 wait "$build_pid" || status=$?
-kill "$progress_pid" 2>/dev/null || true
+wait "$progress_pid" || true
 if [ "$status" -ne 0 ]; then
     grep -B2 -A20 -m1 'FAILED' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2
     say "build failed; log: $work/build.log"
