@@ -2,13 +2,14 @@
 # The real program as a native Wayland client, in a Weston compositor of its
 # own: a key starts a series, a refused answer and a wrong one each bring
 # their message, Enter closes it, Tab and Enter on ENDE end the program. It
-# must exit with status 0 and print nothing. Weston's kiosk shell gives the
-# keyboard back to no window when a message closes; the test clicks into the
-# answer field then, as a pupil would, and waits until it shows the focus:
-# Weston drops keys that reach no focused window. Run inside an X display
-# (run-in-x.sh): Weston's headless backend has no seat to type with, so Weston
-# runs on its X11 backend and takes keys and clicks from xdotool; the program
-# itself speaks only Wayland.
+# must exit with status 0 and print nothing. When a message closes, Weston's
+# kiosk shell gives the keyboard back to the main window on Debian 13 and to
+# no window on Debian 12; the test clicks into the answer field then, as a
+# pupil would, and waits until its text cursor blinks, which it does only
+# with the focus: Weston drops keys that reach no focused window. Run inside
+# an X display (run-in-x.sh): Weston's headless backend has no seat to type
+# with, so Weston runs on its X11 backend and takes keys and clicks from
+# xdotool; the program itself speaks only Wayland.
 #   wayland_test.sh PATH_TO_MIRELO
 set -euo pipefail
 source "$(dirname "$0")/xdisplay.sh"
@@ -33,19 +34,21 @@ output=$(xdotool search --class "^Weston Compositor$" | head -n 1)
 
 # screen NAME: the compositor's picture, as $work/NAME.png.
 screen() { import -window "$output" "$work/$1.png"; }
-# differ A B: more pixels differ between two pictures than the text cursor's
-# blink changes (under 50; the smallest step, the answer field taking the
-# focus, changes about 700), so that a blinking cursor neither counts as a
-# step taken nor keeps the picture from settling.
-differ() {
-    local pixels status=0
-    pixels=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1) || status=$?
+# pixels A B: how many pixels differ between two pictures.
+pixels() {
+    local metric status=0
+    metric=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1) || status=$?
     if [ "$status" -gt 1 ]; then
-        echo "compare failed: $pixels" >&2
+        echo "compare failed: $metric" >&2
         exit 1
     fi
-    [ "$(awk '{ printf "%d", $1 }' <<<"$pixels")" -gt 200 ]
+    awk '{ printf "%d", $1 }' <<<"$metric"
 }
+# A blink of the text cursor changes under 50 pixels; the smallest step, the
+# answer field taking the focus, about 700. So a blink neither counts as a
+# step taken nor keeps the picture from settling.
+blink=200
+differ() { [ "$(pixels "$1" "$2")" -gt "$blink" ]; }
 screen empty
 
 # No X for the program: only the Wayland socket.
@@ -76,15 +79,27 @@ step() { # step WHAT KEYS...
     shift
     act "$what" key --delay 50 "$@"
 }
+blinks() {
+    local changed
+    screen dark
+    sleep 0.2
+    screen light
+    changed=$(pixels dark light)
+    [ "$changed" -gt 0 ] && [ "$changed" -le "$blink" ]
+}
+focus_answer() { # the pointer rests on the answer field
+    xdotool click 1
+    wait_for "the answer field's text cursor to blink" 20 blinks
+}
 wait_for "the main window" 20 eval 'screen now && differ empty now'
 wait_for "the main window to settle" 20 settled
 step "the series to start" a
 step "the message on a refused answer" x Return
 step "the message to close" Return
-act "the answer field to take the keys" click 1 # the pointer rests on it
+focus_answer
 step "the message with the right result" 1 2 3 4 5 Return # never right: results lie within -100..100
 step "the message to close" Return
-act "the answer field to take the keys" click 1
+focus_answer
 xdotool key Tab Return # Tab from the answer field reaches ENDE
 
 expect_clean_exit "$pid" "$work/out"
