@@ -18,10 +18,17 @@ say() { echo "build-qt-windows: $*" >&2; }
 debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 qt_version=${debian_version%%+*}
 
+# Fonts go through GDI's font database. Qt 6.4 builds without DirectWrite
+# and Direct2D; from 6.8 on that database needs them, while DirectWrite's own
+# database (directwrite3) stays off.
+if dpkg --compare-versions "$qt_version" lt 6.8; then
+    text_options=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF)
+else
+    text_options=(-DFEATURE_direct2d=ON -DFEATURE_directwrite=ON)
+fi
 # Only what the program uses: Core, Gui, Widgets, Test, the windows platform
-# plugin and the windowsvista style, on Qt's bundled libraries. Fonts go
-# through GDI: DirectWrite comes with Direct2D, which is off. The +dfsg source
-# lacks the Wintab headers, hence no tablet events.
+# plugin and the windowsvista style, on Qt's bundled libraries. The +dfsg
+# source lacks the Wintab headers, hence no tablet events.
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -41,8 +48,7 @@ options=(
     -DFEATURE_opengl=OFF
     -DFEATURE_opengl_dynamic=OFF
     -DFEATURE_dynamicgl=OFF
-    -DFEATURE_direct2d=OFF
-    -DFEATURE_directwrite=OFF
+    "${text_options[@]}"
     -DFEATURE_directwrite3=OFF
     -DFEATURE_tabletevent=OFF
     -DFEATURE_system_zlib=OFF
