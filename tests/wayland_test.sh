@@ -44,11 +44,12 @@ pixels() {
     fi
     awk '{ printf "%d", $1 }' <<<"$metric"
 }
-# A blink of the text cursor changes under 50 pixels; the smallest step, the
-# answer field taking the focus, about 700. So a blink neither counts as a
-# step taken nor keeps the picture from settling.
+# differ A B PIXELS: more than PIXELS pixels differ. A blink of the text
+# cursor changes under 50, typed characters or a focus frame a few hundred, a
+# window or message coming or going tens of thousands.
+differ() { [ "$(pixels "$1" "$2")" -gt "$3" ]; }
 blink=200
-differ() { [ "$(pixels "$1" "$2")" -gt "$blink" ]; }
+big=5000
 screen empty
 
 # No X for the program: only the Wayland socket.
@@ -58,26 +59,22 @@ pid=$!
 xdotool windowfocus --sync "$output"
 xdotool mousemove --window "$output" 420 40 # over the answer field
 
-# The compositor is all the test can see: it waits for the picture to change,
-# then to stand still, before it takes the next step.
+# The compositor is all the test can see. A step waits for the big change it
+# is taken for, so that neither a blink nor the echo of a typed key counts as
+# its outcome, then for the picture to stand still.
 settled() {
     screen settling
     sleep 0.3
     screen now
-    ! differ settling now
-}
-act() { # act WHAT XDOTOOL-COMMAND...
-    local what=$1
-    shift
-    screen before
-    xdotool "$@"
-    wait_for "$what" 20 eval 'screen now && differ before now'
-    wait_for "the picture to settle after $what" 20 settled
+    ! differ settling now "$blink"
 }
 step() { # step WHAT KEYS...
     local what=$1
     shift
-    act "$what" key --delay 50 "$@"
+    screen before
+    xdotool key --delay 50 "$@"
+    wait_for "$what" 20 eval 'screen now && differ before now "$big"'
+    wait_for "the picture to settle after $what" 20 settled
 }
 blinks() {
     local changed
@@ -91,7 +88,7 @@ focus_answer() { # the pointer rests on the answer field
     xdotool click 1
     wait_for "the answer field's text cursor to blink" 20 blinks
 }
-wait_for "the main window" 20 eval 'screen now && differ empty now'
+wait_for "the main window" 20 eval 'screen now && differ empty now "$big"'
 wait_for "the main window to settle" 20 settled
 step "the series to start" a
 step "the message on a refused answer" x Return
