@@ -2,6 +2,7 @@
 // texts, message boxes and focus out.
 
 #include "Appearance.h"
+#include "OpenMessage.h"
 #include "TaskText.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -92,7 +93,7 @@ private:
         QTimer poll;
         poll.setInterval(5);
         connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QMessageBox* box = mirelo::test::openMessage();
             if (!box)
                 return;
             poll.stop();

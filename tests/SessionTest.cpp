@@ -7,6 +7,7 @@
 // sets its length. The seed is part of every failure message.
 
 #include "ExactScore.h"
+#include "OpenMessage.h"
 #include "TaskText.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -273,8 +274,8 @@ private slots:
         QTimer answerer;
         answerer.setInterval(0);
         connect(&answerer, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
+            QMessageBox* box = mirelo::test::openMessage();
+            if (!box)
                 return;
             ++messages;
             switch (below(3)) {
