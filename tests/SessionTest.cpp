@@ -55,6 +55,7 @@ class SessionTest : public QObject {
 
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
+    bool ended = false; // ENDE was pressed in the open windows
     std::mt19937_64 rng;
     quint64 seed = 0;
     QString lastEvent;
@@ -66,6 +67,19 @@ class SessionTest : public QObject {
     }
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     bool chance(int percent) { return below(100) < percent; }
+
+    // Fresh windows, as the program opens them; the old ones go.
+    [[nodiscard]] bool openWindows()
+    {
+        form2.reset();
+        form1 = std::make_unique<TForm1>();
+        form2 = std::make_unique<TForm2>(form1.get());
+        form1->setHilfeFenster(form2.get());
+        ended = false;
+        connect(control<QPushButton>("Fertig"), &QPushButton::clicked, this, [this] { ended = true; });
+        form1->show();
+        return QTest::qWaitForWindowActive(form1.get());
+    }
 
     QString where() const { return QStringLiteral("seed %1, after %2").arg(seed).arg(lastEvent); }
 
@@ -263,11 +277,7 @@ private slots:
         LinkCatcher links;
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &links, "open");
         const auto unsetHandler = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
-        form1 = std::make_unique<TForm1>();
-        form2 = std::make_unique<TForm2>(form1.get());
-        form1->setHilfeFenster(form2.get());
-        form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        QVERIFY(openWindows());
 
         // Answers every message box, by mouse or by key.
         int messages = 0;
@@ -292,14 +302,22 @@ private slots:
         });
         answerer.start();
 
+        int starts = 1;
         for (quint64 i = 0; i < events; ++i) {
             act();
             QVERIFY2(!QApplication::activeModalWidget(), qPrintable(where() + QStringLiteral(": a message is still up")));
+            if (!form1->isVisible()) {
+                // ENDE ends the program, and only ENDE; the pupil starts it again.
+                QVERIFY2(ended, qPrintable(where() + QStringLiteral(": the window closed")));
+                QVERIFY2(openWindows(), qPrintable(where()));
+                ++starts;
+            }
             check();
             if (QTest::currentTestFailed())
                 return;
         }
-        qInfo("%llu events, %d messages answered, %d feedback links opened", events, messages, links.opened);
+        qInfo("%llu events, %d starts, %d messages answered, %d feedback links opened", events, starts, messages,
+              links.opened);
         form2.reset();
         form1.reset();
     }
