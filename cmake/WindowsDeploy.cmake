@@ -22,7 +22,13 @@ endif()
 
 set(qt_dlls $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
 set(platform_plugin $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
-set(style_plugin $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+# The native style: "windowsvista" in its own plugin up to Qt 6.6, then
+# together with "windows11" in the modern one.
+if(TARGET Qt6::QModernWindowsStylePlugin)
+  set(style_plugin $<TARGET_FILE:Qt6::QModernWindowsStylePlugin>)
+else()
+  set(style_plugin $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+endif()
 
 install(FILES ${qt_dlls} ${runtime_dlls} DESTINATION .)
 install(FILES ${platform_plugin} DESTINATION platforms)
