@@ -38,10 +38,14 @@ QFont comicSans(int pixelSize)
 
 QFont msSansSerif(int pixelSize, bool bold)
 {
-    // MS Sans Serif is narrow; the condensed DejaVu keeps the captions in
-    // the room they were laid out for.
-    return pixelFont({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("DejaVu Sans")},
+    // Windows keeps MS Sans Serif as a bitmap font in three cell heights:
+    // Qt matches a character height of 11 px to the 13 px cell and then gets
+    // the next larger size from GDI, and none of them grows on a scaled
+    // screen. Microsoft Sans Serif is its scalable twin with the same
+    // metrics. Elsewhere the condensed DejaVu, as narrow, keeps the captions
+    // in the room they were laid out for.
+    return pixelFont({QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")},
                      pixelSize, bold);
 }
 

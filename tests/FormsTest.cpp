@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,7 +172,7 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixelSize");
         const QString verdana = QStringLiteral("Verdana|DejaVu Sans");
-        const QString msSans = QStringLiteral("MS Sans Serif|DejaVu Sans Condensed");
+        const QString msSans = QStringLiteral("Microsoft Sans Serif|DejaVu Sans Condensed");
         QTest::newRow("Aufgabe") << "Aufgabe" << QRect(8, 8, 369, 73) << verdana << 40;
         QTest::newRow("Ergebnis") << "Ergebnis" << QRect(384, 8, 89, 73) << verdana << 40;
         QTest::newRow("ProgressBar1") << "ProgressBar1" << QRect(8, 88, 465, 17) << msSans << 11;
@@ -200,6 +201,8 @@ private slots:
         const QFontInfo shown(w->font());
         QVERIFY2(family.split('|').contains(shown.family()), qPrintable(shown.family()));
         QCOMPARE(shown.pixelSize(), pixelSize);
+        // A bitmap face comes in a few sizes and cannot grow on a scaled screen.
+        QVERIFY2(QFontDatabase::isSmoothlyScalable(shown.family()), qPrintable(shown.family()));
     }
 
     // At any scale (QT_SCALE_FACTOR=2 runs this suite again) the windows
