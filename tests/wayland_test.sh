@@ -62,12 +62,14 @@ xdotool mousemove --window "$output" 420 40 # over the answer field
 # The compositor is all the test can see. A step waits for the big change it
 # is taken for, so that neither a blink nor the echo of a typed key counts as
 # its outcome, then for the picture to stand still.
-settled() {
-    screen settling
-    sleep 0.3
-    screen now
-    ! differ settling now "$blink"
+# change_over SECONDS: how many pixels change within that time.
+change_over() {
+    screen first
+    sleep "$1"
+    screen second
+    pixels first second
 }
+settled() { [ "$(change_over 0.3)" -le "$blink" ]; }
 step() { # step WHAT KEYS...
     local what=$1
     shift
@@ -78,10 +80,7 @@ step() { # step WHAT KEYS...
 }
 blinks() {
     local changed
-    screen dark
-    sleep 0.2
-    screen light
-    changed=$(pixels dark light)
+    changed=$(change_over 0.2)
     [ "$changed" -gt 0 ] && [ "$changed" -le "$blink" ]
 }
 focus_answer() { # the pointer rests on the answer field
