@@ -48,6 +48,13 @@ pixels() {
 # cursor changes under 50, typed characters or a focus frame a few hundred, a
 # window or message coming or going tens of thousands.
 differ() { [ "$(pixels "$1" "$2")" -gt "$3" ]; }
+# change_over SECONDS: how many pixels change within that time.
+change_over() {
+    screen first
+    sleep "$1"
+    screen second
+    pixels first second
+}
 blink=200
 big=5000
 screen empty
@@ -62,13 +69,6 @@ xdotool mousemove --window "$output" 420 40 # over the answer field
 # The compositor is all the test can see. A step waits for the big change it
 # is taken for, so that neither a blink nor the echo of a typed key counts as
 # its outcome, then for the picture to stand still.
-# change_over SECONDS: how many pixels change within that time.
-change_over() {
-    screen first
-    sleep "$1"
-    screen second
-    pixels first second
-}
 settled() { [ "$(change_over 0.3)" -le "$blink" ]; }
 step() { # step WHAT KEYS...
     local what=$1
