@@ -1,5 +1,5 @@
 # What mirelo.exe needs beside it on Windows, for the build tree and for the
-# installed folder: the Qt DLLs, the windows platform and windowsvista style
+# installed folder: the Qt DLLs, the windows platform and native style
 # plugins, the MinGW runtime and Qt's German texts. A cross build has no
 # windeployqt; these rules are its stand-in.
 

@@ -27,7 +27,7 @@ else
     text_options=(-DFEATURE_direct2d=ON -DFEATURE_directwrite=ON)
 fi
 # Only what the program uses: Core, Gui, Widgets, Test, the windows platform
-# plugin and the windowsvista style, on Qt's bundled libraries. The +dfsg
+# plugin and the native Windows style, on Qt's bundled libraries. The +dfsg
 # source lacks the Wintab headers, hence no tablet events.
 options=(
     -DCMAKE_BUILD_TYPE=Release

@@ -4,9 +4,9 @@
 // screen and laid out. With Qt 6.8 a timer can see the box before its layout
 // has run, when its buttons are still zero pixels high and a click misses.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QWindow>
 
 namespace mirelo::test {
