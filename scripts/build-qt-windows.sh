@@ -3,7 +3,10 @@
 # Debian's source of the host's own Qt, with MinGW-w64. The result is kept in
 # a cache folder outside the source tree, named by the Qt version and the
 # options below, so a machine builds it once (about half an hour on two
-# cores). Prints progress on stderr and the installed prefix on stdout.
+# cores). Beside Qt, the prefix keeps the Debian source it was built from and
+# the list of source files compiled into each object, from which the
+# licence notices of the shipped DLLs are taken (scripts/qt-notices.py).
+# Prints progress on stderr and the installed prefix on stdout.
 #   build-qt-windows.sh
 # MIRELO_CACHE_DIR overrides the cache's parent folder
 # (default: ${XDG_CACHE_HOME:-~/.cache}/mirelo).
@@ -58,7 +61,9 @@ options=(
     -DFEATURE_system_freetype=OFF
 )
 toolchain="$here/../cmake/mingw-w64-x86_64.cmake"
-key=$(printf '%s\n' "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+# The full Debian version is part of the key: a security update of Debian's
+# Qt (a new revision of the same upstream version) makes a new build.
+key=$({ echo "$debian_version"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
 cache=${MIRELO_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/mirelo}
 prefix="$cache/qt-$qt_version-mingw64-$key"
 
@@ -100,13 +105,16 @@ cmake -S "$work/src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
     "${options[@]}" >"$work/configure.log" 2>&1 \
     || { tail -n 40 "$work/configure.log" >&2; say "configure failed; log: $work/configure.log"; exit 1; }
 
 say "building (about 1,000 steps; progress every 100)"
-NINJA_STATUS='[%f/%t] ' cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 &
+# In its own process group, so that an interrupted run stops ninja and its
+# compilers too.
+NINJA_STATUS='[%f/%t] ' setsid cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 &
 build_pid=$!
+trap 'kill -- -"$build_pid" 2>/dev/null || true' EXIT
 # Ninja's status line is "[done/total]"; one line in a hundred is enough. Read
 # line by line in the shell: Debian 13's awk waits for a full buffer from a
 # pipe. The tail ends with the build.
@@ -125,7 +133,14 @@ if [ "$status" -ne 0 ]; then
     exit 1
 fi
 
+trap - EXIT
+
 cmake --install "$work/build" >"$work/install.log" 2>&1
+# What the licence notices are taken from: the source as Debian ships it and,
+# for every object, the files compiled into it (paths relative to the source).
+mkdir -p "$prefix/source"
+cp "$work"/qt6-base_* "$prefix/source/"
+ninja -C "$work/build" -t deps | sed "s|$work/src/||" | gzip -9n >"$prefix/source/compiled-files.txt.gz"
 touch "$prefix/.complete"
 rm -rf "$work"
 say "Qt $qt_version for Windows is in $prefix ($(( ($(date +%s) - started) / 60 )) min)"
