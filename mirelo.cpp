@@ -1,5 +1,6 @@
 // Mirelo: mental arithmetic training for school children.
 
+#include "Accessibility.h"
 #include "Appearance.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -14,10 +15,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(MIRELO_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mirelo-32.png")));
     installGermanQtTexts(app);
+    installAccessibility();
 
     TForm1 Form1;
     TForm2 Form2(&Form1); // a tool window that stays with the main window
-    Form1.setHilfeFenster(&Form2);
+    Form1.setHelpWindow(&Form2);
     Form1.show();
     return app.exec();
 }

@@ -116,7 +116,7 @@ qint64 firstHelp()
 {
     TForm1 form;
     TForm2 help(&form);
-    form.setHilfeFenster(&help);
+    form.setHelpWindow(&help);
     form.show();
     QApplication::processEvents();
     auto* hilfe = form.findChild<QPushButton*>(QStringLiteral("Hilfe"));

@@ -1,13 +1,15 @@
-// Cost of the trainer without any window: starting a series, and
-// grading one answer (parse, compare, texts, next task). A long series shows
-// whether memory stays flat: nothing of past tasks may be kept. Reading a
-// pasted answer must stay linear in its length.
+// Cost of the trainer without any window: starting a series, and grading one
+// answer (parse, compare, texts, next task; the benchmark reads each task text
+// as a pupil would, and that counts too). A long series shows whether memory
+// stays flat: nothing of past tasks may be kept. Reading a pasted answer must
+// stay linear in its length.
 //
 //   build/bench/trainer_bench
 
-#include "Conversions.h"
 #include "ResidentMemory.h"
+#include "TaskText.h"
 #include "Trainer.h"
+#include "Umwandlungen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,23 +19,24 @@ namespace {
 
 using namespace mirelo;
 
-// A window that keeps only the latest view, as the real one does.
-class QuietWindow final : public TrainerWindow {
+// A window that keeps only the latest report, as the real one does.
+class QuietWindow final : public TrainerFenster {
 public:
-    Ansicht shown;
-    void zeigen(const Ansicht& ansicht) override { shown = ansicht; }
-    void melden(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+    Rueckmeldung shown;
+    void zeigen(const Rueckmeldung& rueckmeldung) override { shown = rueckmeldung; }
 };
 
 struct Bench {
     QuietWindow window;
-    MersenneRandom random{[] { return std::uint64_t{2024}; }};
+    MersenneZufall random{[] { return std::uint64_t{2024}; }};
     Trainer trainer{window, random};
     Bench() { trainer.Starten(alleVier, false); }
-    // Three of four answers right, as a fair pupil would do.
+    // Three of four answers right, as a fair pupil would do; the result is
+    // read from the task text, as the pupil reads it.
     void answer(std::size_t i)
     {
-        trainer.ErgebnisPruefen(std::to_string(trainer.state().Loesung + (i % 4 == 3 ? 1 : 0)), ",");
+        const int loesung = test::parseTask(window.shown.ansicht.AufgabeText)->result();
+        trainer.ErgebnisPruefen(std::to_string(loesung + (i % 4 == 3 ? 1 : 0)), ",");
     }
 };
 
@@ -43,7 +46,7 @@ void StartSeries(benchmark::State& state)
     Bench b;
     for (auto _ : state) {
         b.trainer.Starten(alleVier, false);
-        benchmark::DoNotOptimize(b.window.shown.aufgabe.data());
+        benchmark::DoNotOptimize(b.window.shown.ansicht.AufgabeText.data());
     }
 }
 BENCHMARK(StartSeries);
@@ -54,7 +57,7 @@ void GradeAnswer(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         b.answer(i++);
-        benchmark::DoNotOptimize(b.window.shown.auswertung.data());
+        benchmark::DoNotOptimize(b.window.shown.ansicht.auswertung.data());
     }
 }
 BENCHMARK(GradeAnswer);
@@ -74,7 +77,7 @@ void MillionAnswerSeries(benchmark::State& state)
         state.counters["rss_after_1k_KiB"] = static_cast<double>(early);
         state.counters["rss_after_1M_KiB"] = static_cast<double>(late);
         state.counters["growth_KiB"] = static_cast<double>(late - early);
-        state.counters["Anzahl"] = b.trainer.state().Anzahl;
+        state.counters["Anzahl"] = b.trainer.ansicht().Anzahl;
     }
 }
 BENCHMARK(MillionAnswerSeries)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -4,12 +4,16 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPalette>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -132,4 +136,42 @@ bool installGermanQtTexts(QCoreApplication& app)
     }
     delete translator;
     return false;
+}
+
+namespace {
+
+// Relative luminance after WCAG 2.x.
+double luminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+constexpr double readable = 4.5;
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor linkColour(const QPalette& palette)
+{
+    const QColor face = palette.color(QPalette::Window);
+    const QColor blue(Qt::blue);
+    if (contrastRatio(blue, face) >= readable)
+        return blue;
+    // Towards white on a dark face, towards black on a light one, in small
+    // steps so that the hue stays as long as it can.
+    QColor link = palette.color(QPalette::Link);
+    const bool darkFace = luminance(face) < 0.18;
+    for (int step = 0; step < 40 && contrastRatio(link, face) < readable; ++step)
+        link = darkFace ? link.lighter(110) : link.darker(110);
+    if (contrastRatio(link, face) < readable)
+        link = darkFace ? QColor(Qt::white) : QColor(Qt::black);
+    return link;
 }

@@ -3,9 +3,11 @@
 // What the two windows share in looks and language: their typefaces, their
 // place in the middle of the desktop, and Qt's own texts in German.
 
+#include <QColor>
 #include <QFont>
 
 class QCoreApplication;
+class QPalette;
 class QWidget;
 
 // Each face asks for its classic Windows family first and falls back to a
@@ -29,3 +31,11 @@ void centreOnFirstShow(QWidget* window);
 // as every other text of the program. Returns false where Qt's German
 // translation is not installed; Qt's English texts then remain.
 bool installGermanQtTexts(QCoreApplication& app);
+
+// Contrast of two colours after WCAG 2.x, from 1 (none) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The colour of the feedback address on the window's face: classic blue
+// where it reads well (4.5 : 1 at least), on a dark face the palette's link
+// colour, lightened or darkened until it does.
+QColor linkColour(const QPalette& palette);

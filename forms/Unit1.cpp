@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Accessibility.h"
 #include "Appearance.h"
 #include "BuildSettings.h"
 
@@ -10,23 +11,24 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextOption>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace {
 
 const QString OperationHint = QStringLiteral(
     "Wähle die gewünschten Rechenarten aus. Es muss immer mindestens eine Rechenart gewählt sein!");
 
-const QString AnleitungText = QStringLiteral(
+const QString InstructionText = QStringLiteral(
     "Löse die Aufgaben im Kopf. Gib das Ergebnis mit richtigem \n"
     "Vorzeichen ein und bestätige mit Enter. Bei richtiger Lösung \n"
     "kommt sofort eine neue Aufgabe, Bei falscher Lösung wird \n"
@@ -40,7 +42,7 @@ const QString AnleitungText = QStringLiteral(
 // right of its caption included, as the classic Windows check box does. The
 // operation boxes overlap: where one lies on the next, the upper one takes
 // the click.
-class Auswahlkasten final : public QCheckBox {
+class WholeAreaCheckBox final : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
 
@@ -58,9 +60,9 @@ W* place(QWidget* parent, const char* name, const QString& accessibleName, QRect
     return widget;
 }
 
-QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry)
+Memo* memo(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry)
 {
-    auto* m = place<QPlainTextEdit>(parent, name, accessibleName, geometry);
+    auto* m = place<Memo>(parent, name, accessibleName, geometry);
     QTextOption option = m->document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
     m->document()->setDefaultTextOption(option);
@@ -71,7 +73,7 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& accessibl
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry,
                     const QString& caption, const QFont& font, bool checked)
 {
-    auto* box = place<Auswahlkasten>(parent, name, accessibleName, geometry);
+    auto* box = place<WholeAreaCheckBox>(parent, name, accessibleName, geometry);
     box->setText(caption);
     box->setFont(font);
     box->setChecked(checked);
@@ -89,6 +91,12 @@ QPushButton* button(QWidget* parent, const char* name, QRect geometry, const QSt
 }
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// The window caption and the message boxes' caption.
+QString applicationTitle()
+{
+    return QStringLiteral("Mirelo ") + QString::fromUtf8(mirelo::Version);
+}
 
 } // namespace
 
@@ -110,9 +118,6 @@ TForm1::TForm1(QWidget* parent)
         QFont link = font();
         link.setUnderline(true);
         eMailAdr->setFont(link);
-        QPalette blue = eMailAdr->palette();
-        blue.setColor(QPalette::WindowText, Qt::blue);
-        eMailAdr->setPalette(blue);
     }
     eMailAdr->setCursor(Qt::PointingHandCursor);
     eMailAdr->setToolTip(QStringLiteral("Hier kannst Du Dich beschweren!"));
@@ -131,7 +136,7 @@ TForm1::TForm1(QWidget* parent)
     Neu = button(this, "Neu", {384, 176, 41, 33}, QStringLiteral("Neu"), QStringLiteral("Nochmal ganz von vorn?"));
 
     // The task, answer and evaluation fields get their large faces when the
-    // instructions first uncover them (arbeitsflaecheZeigen): loading those
+    // instructions first uncover them (uncoverWorkingSurface): loading those
     // faces is a tenth of the start-up's work and nothing of them shows before.
     Aufgabe = memo(this, "Aufgabe", QStringLiteral("Aufgabe"), {8, 8, 369, 73});
     Aufgabe->setReadOnly(true);
@@ -139,6 +144,8 @@ TForm1::TForm1(QWidget* parent)
     Aufgabe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Ergebnis = place<QLineEdit>(this, "Ergebnis", QStringLiteral("Dein Ergebnis"), {384, 8, 89, 73});
+    // No cap on the answer: a cut-off paste would be graded as a number it
+    // never was (QLineEdit's default cap is 32767 characters).
     Ergebnis->setMaxLength(std::numeric_limits<int>::max());
     Ergebnis->installEventFilter(this);
 
@@ -164,8 +171,8 @@ TForm1::TForm1(QWidget* parent)
                            QStringLiteral("·"), Fonts::msSansSerif(16, true), true);
     CheckBoxDurch = checkBox(this, "CheckBoxDurch", QStringLiteral("Geteilt-Aufgaben"), {128, 176, 97, 17},
                              QStringLiteral(":"), Fonts::msSansSerif(13, true), true);
-    m_rechenartBoxen = {CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch};
-    for (QCheckBox* box : m_rechenartBoxen)
+    m_operationBoxes = {CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch};
+    for (QCheckBox* box : m_operationBoxes)
         box->setToolTip(OperationHint);
 
     Hilfe = button(this, "Hilfe", {336, 176, 41, 33}, QStringLiteral("Hilfe"),
@@ -177,8 +184,8 @@ TForm1::TForm1(QWidget* parent)
     Anleitung = memo(this, "Anleitung", QStringLiteral("Anleitung"), {8, 8, 465, 201});
     Anleitung->setFont(Fonts::comicSans(16));
     Anleitung->setFrameShape(QFrame::NoFrame);
-    anleitungFaerben();
-    Anleitung->setPlainText(AnleitungText);
+    followPalette();
+    Anleitung->setPlainText(InstructionText);
     Anleitung->setToolTip(QStringLiteral("Klick und schon geht es los!"));
     Anleitung->viewport()->installEventFilter(this);
 
@@ -194,19 +201,14 @@ TForm1::TForm1(QWidget* parent)
     // types into them changes their text, and that change starts the first
     // series; arrows, Shift or Tab change nothing and start nothing.
     connect(Anleitung, &QPlainTextEdit::textChanged, this, &TForm1::AnleitungClick);
-    connect(Neu, &QPushButton::clicked, this, &TForm1::AnleitungClick);
+    connect(Neu, &QPushButton::clicked, this, &TForm1::NeuClick);
     connect(Fertig, &QPushButton::clicked, this, &TForm1::FertigClick);
     connect(Hilfe, &QPushButton::clicked, this, &TForm1::HilfeClick);
 }
 
-void TForm1::setHilfeFenster(QWidget* hilfe)
+void TForm1::setHelpWindow(QWidget* help)
 {
-    m_hilfeFenster = hilfe;
-}
-
-QString TForm1::titel()
-{
-    return QStringLiteral("Mirelo ") + QString::fromUtf8(mirelo::Version);
+    m_helpWindow = help;
 }
 
 // ---------------------------------------------------------------------------
@@ -223,7 +225,11 @@ void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && Anleitung)
-        anleitungFaerben(); // the desktop's theme changed
+        followPalette(); // the desktop's theme changed
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_pendingAnnouncement.isEmpty()) {
+        // After the screen reader has named the window and its focus.
+        QTimer::singleShot(0, this, [this] { announceTask(std::exchange(m_pendingAnnouncement, QString())); });
+    }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -241,7 +247,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
             && (watched == Anleitung->viewport() || watched == eMailAdr))
-            m_gedrueckt = watched;
+            m_pressed = watched;
         break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -249,12 +255,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             break;
         // The release comes to the control the button went down on, wherever
         // the pointer is now; dragged off it, the press was no click.
-        const bool klick = watched == m_gedrueckt
+        const bool click = watched == m_pressed
                         && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
-        m_gedrueckt = nullptr;
-        if (klick && watched == eMailAdr)
+        m_pressed = nullptr;
+        if (click && watched == eMailAdr)
             eMailAdrClick();
-        else if (klick)
+        else if (click)
             AnleitungClick();
         break;
     }
@@ -267,7 +273,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::FormShow()
 {
     Anleitung->setFocus();
-    setWindowTitle(titel());
+    setWindowTitle(applicationTitle());
 }
 
 void TForm1::ErgebnisKeyDown(const QKeyEvent& event)
@@ -278,11 +284,22 @@ void TForm1::ErgebnisKeyDown(const QKeyEvent& event)
     m_trainer.ErgebnisPruefen(Ergebnis->text().toStdString(), QLocale().decimalPoint().toStdString());
 }
 
+// The instructions' click and change, and every box's change.
 void TForm1::AnleitungClick()
 {
+    startSeries();
+}
+
+void TForm1::NeuClick()
+{
+    startSeries();
+}
+
+void TForm1::startSeries()
+{
     mirelo::Rechenarten auswahl;
-    for (std::size_t i = 0; i < m_rechenartBoxen.size(); ++i) {
-        if (m_rechenartBoxen[i]->isChecked())
+    for (std::size_t i = 0; i < m_operationBoxes.size(); ++i) {
+        if (m_operationBoxes[i]->isChecked())
             auswahl.hinzu(mirelo::alleRechenarten[i]);
     }
     m_trainer.Starten(auswahl, positiv->isChecked());
@@ -291,11 +308,11 @@ void TForm1::AnleitungClick()
 void TForm1::HilfeClick()
 {
     Ergebnis->setFocus();
-    if (!m_hilfeFenster)
+    if (!m_helpWindow)
         return;
-    m_hilfeFenster->show();
-    m_hilfeFenster->raise();
-    m_hilfeFenster->activateWindow();
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
 void TForm1::FertigClick()
@@ -314,40 +331,71 @@ void TForm1::eMailAdrClick()
 // ---------------------------------------------------------------------------
 // What the trainer reports
 
-void TForm1::zeigen(const mirelo::Ansicht& ansicht)
+void TForm1::zeigen(const mirelo::Rueckmeldung& rueckmeldung)
 {
-    if (ansicht.serieLaeuft)
-        arbeitsflaecheZeigen();
-    for (std::size_t i = 0; i < m_rechenartBoxen.size(); ++i) {
+    const mirelo::Ansicht& ansicht = rueckmeldung.ansicht;
+    const QString meldung = qt(rueckmeldung.meldung);
+    if (rueckmeldung.meldungZuerst())
+        showMessage(meldung);
+
+    // The focus goes to the answer field before the instructions go, so
+    // that it never passes through the control behind them.
+    Ergebnis->setFocus();
+    if (ansicht.serieLaeuft())
+        uncoverWorkingSurface();
+    for (std::size_t i = 0; i < m_operationBoxes.size(); ++i) {
         // Shows the operations in force, the "+" the trainer chose when the
         // last box was cleared included; that is no new choice of the pupil.
-        const QSignalBlocker quiet(m_rechenartBoxen[i]);
-        m_rechenartBoxen[i]->setChecked(ansicht.rechenarten.enthaelt(mirelo::alleRechenarten[i]));
+        const QSignalBlocker quiet(m_operationBoxes[i]);
+        m_operationBoxes[i]->setChecked(ansicht.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
     }
-    Aufgabe->setPlainText(qt(ansicht.aufgabe));
+    Aufgabe->setPlainText(qt(ansicht.AufgabeText));
+    Aufgabe->setSpokenText(qt(ansicht.aufgabeGesprochen));
     Auswertung->setPlainText(qt(ansicht.auswertung));
     // The bar runs over the answers graded so far. Before the first answer
     // of a series it is empty on the scale it had.
-    if (ansicht.bewertet > 0)
-        ProgressBar1->setMaximum(ansicht.bewertet);
-    ProgressBar1->setValue(ansicht.richtige);
+    if (ansicht.bewertet() > 0)
+        ProgressBar1->setMaximum(ansicht.bewertet());
+    ProgressBar1->setValue(ansicht.Richtige);
     Ergebnis->clear();
-    Ergebnis->setFocus();
+
+    if (!rueckmeldung.meldungZuerst() && !meldung.isEmpty())
+        showMessage(meldung);
+
+    // A message takes the window's activation along; the screen reader then
+    // names the window and the answer field again when it closes, and the
+    // announcement waits until it has.
+    const QString ansage = qt(rueckmeldung.ansage);
+    if (!meldung.isEmpty() && !isActiveWindow())
+        m_pendingAnnouncement = ansage;
+    else
+        announceTask(ansage);
 }
 
-void TForm1::melden(const std::string& text)
+void TForm1::showMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, titel(), qt(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("Meldung"));
     // Wide enough that the frame shows the whole caption.
     box.setStyleSheet(QStringLiteral("QLabel { min-width: 12em; }"));
     box.exec();
 }
 
-// The instructions lie on the window's face colour, in its text colour, as
-// the desktop's theme gives them, light or dark.
-void TForm1::anleitungFaerben()
+void TForm1::announceTask(const QString& text)
 {
+    announce(this, text);
+    emit announced(text);
+}
+
+// The instructions lie on the window's face colour, in its text colour, as
+// the desktop's theme gives them, light or dark; the feedback address keeps
+// a colour that reads on that face.
+void TForm1::followPalette()
+{
+    QPalette link = eMailAdr->palette();
+    link.setColor(QPalette::WindowText, linkColour(palette()));
+    eMailAdr->setPalette(link);
+
     QPalette colours = palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colours.setColor(group, QPalette::Base, colours.color(group, QPalette::Window));
@@ -356,7 +404,7 @@ void TForm1::anleitungFaerben()
     Anleitung->setPalette(colours);
 }
 
-void TForm1::arbeitsflaecheZeigen()
+void TForm1::uncoverWorkingSurface()
 {
     if (Anleitung->isHidden())
         return;

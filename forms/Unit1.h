@@ -3,43 +3,44 @@
 // The main window. A map of the program:
 //
 //   widgets --clicks, keys--> TForm1 handlers --choice, answer--> mirelo::Trainer
-//   widgets <--zeigen(Ansicht), melden(text)-- mirelo::Trainer
+//   widgets <--zeigen(Rueckmeldung)-- mirelo::Trainer
 //
 // TForm1 lays out the controls, hands the pupil's choices and answers to the
-// trainer and shows what the trainer reports; which widget shows what, the
+// trainer and shows what it reports: the view, a message before or after it,
+// and an announcement for a screen reader. Which widget shows what, the
 // focus and the progress bar's scale are its own business. The help window
 // is TForm2.
 
-#include "Random.h"
 #include "Trainer.h"
-#include "TrainerWindow.h"
+#include "TrainerFenster.h"
+#include "Zufall.h"
 
 #include <QWidget>
 
 #include <array>
 
+class Memo;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
-class TForm1 : public QWidget, public mirelo::TrainerWindow {
+class TForm1 : public QWidget, public mirelo::TrainerFenster {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // The window that the "Hilfe" button shows.
-    void setHilfeFenster(QWidget* hilfe);
+    void setHelpWindow(QWidget* help);
 
-    // The application title: window caption and message box caption.
-    static QString titel();
+    // TrainerFenster
+    void zeigen(const mirelo::Rueckmeldung& rueckmeldung) override;
 
-    // TrainerWindow
-    void zeigen(const mirelo::Ansicht& ansicht) override;
-    void melden(const std::string& text) override;
+signals:
+    // A text was handed to the screen reader (see announce()).
+    void announced(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,32 +54,39 @@ private:
     void HilfeClick();
     void FormShow();
     void AnleitungClick();
+    void NeuClick();
 
-    void anleitungFaerben();
-    void arbeitsflaecheZeigen();
+    void startSeries();
+    void showMessage(const QString& text);
+    void announceTask(const QString& text);
+    void followPalette();
+    void uncoverWorkingSurface();
 
     QLabel* eMailAdr = nullptr;
     QLabel* eMailAnsage = nullptr;
     QPushButton* Neu = nullptr;
-    QPlainTextEdit* Aufgabe = nullptr;
+    Memo* Aufgabe = nullptr;
     QLineEdit* Ergebnis = nullptr;
     QPushButton* Fertig = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
-    QPlainTextEdit* Auswertung = nullptr;
+    Memo* Auswertung = nullptr;
     QCheckBox* CheckBoxPlus = nullptr;
     QCheckBox* CheckBoxMinus = nullptr;
     QCheckBox* CheckBoxMal = nullptr;
     QCheckBox* CheckBoxDurch = nullptr;
     QPushButton* Hilfe = nullptr;
     QCheckBox* positiv = nullptr;
-    QPlainTextEdit* Anleitung = nullptr;
+    Memo* Anleitung = nullptr;
 
     // The operation boxes in the order of mirelo::alleRechenarten.
-    std::array<QCheckBox*, 4> m_rechenartBoxen{};
+    std::array<QCheckBox*, 4> m_operationBoxes{};
     // The control a left button went down on: a click is a press and a
     // release on the same control.
-    QObject* m_gedrueckt = nullptr;
-    QWidget* m_hilfeFenster = nullptr;
-    mirelo::MersenneRandom m_random;
+    QObject* m_pressed = nullptr;
+    QWidget* m_helpWindow = nullptr;
+    // An announcement held back while a message was up, said once the
+    // window is active again (after the screen reader has named it).
+    QString m_pendingAnnouncement;
+    mirelo::MersenneZufall m_random;
     mirelo::Trainer m_trainer{*this, m_random};
 };

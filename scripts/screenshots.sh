@@ -14,6 +14,7 @@ if [ -z "${MIRELO_SCREENSHOT_DISPLAY:-}" ]; then
     MIRELO_SCREENSHOT_DISPLAY=1 exec tests/run-in-x.sh "$0"
 fi
 
+source tests/common.sh
 mirelo=
 trap '[ -z "$mirelo" ] || kill "$mirelo" 2>/dev/null || true' EXIT
 LANG=de_DE.UTF-8 build/mirelo &
@@ -33,15 +34,14 @@ shoot() {
 # the result, or a wrong one when asked to, closing the message it brings.
 answer() {
     xdotool mousemove --window "$window" 12 40 mousedown 1 mousemove --window "$window" 370 40 mouseup 1
-    local task result
-    task=$(xclip -o -selection primary | sed 's/·/*/; s/:/\//; s/=//')
-    result=$(( task ))
+    local result
+    result=$(result_of "$(xclip -o -selection primary)")
     [ "${1:-}" = wrong ] && result=$((result + 1))
     xdotool mousemove --window "$window" 420 40 click 1
     xdotool type -- "$result"
     xdotool key Return
     sleep 0.3
-    if [ "$(xdotool search --onlyvisible --name "^${title//./\\.}\$" | wc -l)" -gt 1 ]; then
+    if [ "$(windows_titled "$title")" -gt 1 ]; then
         xdotool key Return
         sleep 0.2
     fi

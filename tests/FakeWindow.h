@@ -2,11 +2,13 @@
 
 // Test doubles for the trainer: a window that records what the trainer
 // reports and keeps an answer field and the boxes as the main window does,
-// and random sources that are repeatable.
+// showing a message before or after the view as the main window does, and
+// random sources that are repeatable.
 
-#include "Random.h"
+#include "TaskText.h"
 #include "Trainer.h"
-#include "TrainerWindow.h"
+#include "TrainerFenster.h"
+#include "Zufall.h"
 
 #include <deque>
 #include <stdexcept>
@@ -15,15 +17,16 @@
 
 namespace mirelo::test {
 
-class FakeWindow : public TrainerWindow {
+class FakeWindow : public TrainerFenster {
 public:
-    explicit FakeWindow(RandomSource& random)
+    explicit FakeWindow(Zufallsquelle& random)
         : trainer(*this, random)
     {
     }
 
     Trainer trainer;
     Ansicht shown;              // what the window last showed
+    Rueckmeldung last;          // the trainer's last report
     std::string ergebnis;       // the answer field
     Rechenarten boxes = alleVier; // the operation boxes
     bool positiv = false;
@@ -55,23 +58,45 @@ public:
         trainer.ErgebnisPruefen(ergebnis, separator);
     }
 
-    void zeigen(const Ansicht& ansicht) override
+    void zeigen(const Rueckmeldung& r) override
     {
-        shown = ansicht;
-        boxes = ansicht.rechenarten;
+        last = r;
+        if (r.meldungZuerst())
+            melden(r.meldung);
+        shown = r.ansicht;
+        boxes = r.ansicht.Auswahl;
         ergebnis.clear();
+        if (!r.meldungZuerst())
+            melden(r.meldung);
     }
-    void melden(const std::string& text) override { messages.push_back({text, ergebnis}); }
+
+    // The result of the task shown, read from its text as the pupil reads it.
+    int loesung() const;
+
+private:
+    void melden(const std::string& text)
+    {
+        if (!text.empty())
+            messages.push_back({text, ergebnis});
+    }
 };
 
-// A Mersenne Twister whose series seeds count up from a given start.
-inline MersenneRandom seededRandom(std::uint64_t seed)
+inline int FakeWindow::loesung() const
 {
-    return MersenneRandom([seed]() mutable { return seed++; });
+    const auto task = parseTask(shown.AufgabeText);
+    if (!task)
+        throw std::logic_error("no task shown: \"" + shown.AufgabeText + "\"");
+    return task->result();
+}
+
+// A Mersenne Twister whose series seeds count up from a given start.
+inline MersenneZufall seededRandom(std::uint64_t seed)
+{
+    return MersenneZufall([seed]() mutable { return seed++; });
 }
 
 // Hands out the values a test scripted, in order.
-class ScriptedRandom : public RandomSource {
+class ScriptedRandom : public Zufallsquelle {
 public:
     std::deque<int> values;
 

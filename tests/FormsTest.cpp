@@ -1,20 +1,20 @@
 // The real windows, driven as a pupil drives them: clicks and keys in,
 // texts, message boxes and focus out.
 
+#include "Accessibility.h"
 #include "Appearance.h"
-#include "OpenMessage.h"
-#include "TaskText.h"
+#include "WindowDriver.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -34,7 +34,22 @@
 namespace {
 
 const QString Prompt = QStringLiteral("Gib das Ergebnis ein und bestätige mit [ENTER]");
-const QString Titel = QStringLiteral("Mirelo " MIRELO_VERSION_TEXT);
+const QString Title = QStringLiteral("Mirelo " MIRELO_VERSION_TEXT);
+
+// A task as a person reads it aloud: "(-3) · 4 =" is "minus 3 mal 4".
+QString readAloud(const QString& task)
+{
+    const auto parsed = mirelo::test::parseTask(task.toStdString());
+    if (!parsed)
+        return QStringLiteral("not a task: ") + task;
+    const auto number = [](int n) { return n < 0 ? QStringLiteral("minus %1").arg(-n) : QString::number(n); };
+    const QMap<QString, QString> words{{QStringLiteral("+"), QStringLiteral("plus")},
+                                       {QStringLiteral("-"), QStringLiteral("minus")},
+                                       {QStringLiteral("·"), QStringLiteral("mal")},
+                                       {QStringLiteral(":"), QStringLiteral("geteilt durch")}};
+    return number(parsed->left) + ' ' + words.value(QString::fromStdString(parsed->sign)) + ' '
+         + number(parsed->right);
+}
 
 // What a message box showed before the test closed it.
 struct Message {
@@ -43,15 +58,6 @@ struct Message {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
     QString ergebnisWhileShown;
-};
-
-// Records mailto: links instead of starting a mail program.
-class MailCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
 };
 
 } // namespace
@@ -67,10 +73,7 @@ private:
     template <typename W>
     W* control(const char* name) const
     {
-        auto* w = form1->findChild<W*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
+        return mirelo::test::control<W>(form1.get(), name);
     }
     QPlainTextEdit* anleitung() const { return control<QPlainTextEdit>("Anleitung"); }
     QLineEdit* ergebnis() const { return control<QLineEdit>("Ergebnis"); }
@@ -80,10 +83,10 @@ private:
 
     int solution() const
     {
-        const auto task = mirelo::test::parseTask(aufgabe().toStdString());
-        if (!task)
+        const auto result = mirelo::test::solution(form1.get());
+        if (!result)
             qFatal("malformed task text: %s", qPrintable(aufgabe()));
-        return task->result();
+        return *result;
     }
 
     // Types an answer and presses Enter. A message box that comes up is
@@ -129,7 +132,11 @@ private:
 private slots:
     // Only the test of Qt's own texts needs the translation; without it the
     // rest still runs.
-    void initTestCase() { m_germanQtTexts = installGermanQtTexts(*qApp); }
+    void initTestCase()
+    {
+        m_germanQtTexts = installGermanQtTexts(*qApp);
+        installAccessibility();
+    }
 
     void init()
     {
@@ -137,7 +144,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         form1 = std::make_unique<TForm1>();
         form2 = std::make_unique<TForm2>(form1.get());
-        form1->setHilfeFenster(form2.get());
+        form1->setHelpWindow(form2.get());
         form1->show();
         QVERIFY(QTest::qWaitForWindowActive(form1.get()));
     }
@@ -149,7 +156,7 @@ private slots:
 
     void startsWithInstructionsOnly()
     {
-        QCOMPARE(form1->windowTitle(), Titel);
+        QCOMPARE(form1->windowTitle(), Title);
         QCOMPARE(form1->size(), QSize(483, 217));
         QCOMPARE(QApplication::focusWidget(), anleitung());
         QVERIFY(anleitung()->isVisible());
@@ -315,7 +322,7 @@ private slots:
         const int loesung = solution();
         const auto message = answer(QString::number(loesung - 1), Qt::Key_Enter); // keypad Enter
         QVERIFY(message);
-        QCOMPARE(message->title, Titel);
+        QCOMPARE(message->title, Title);
         QCOMPARE(message->text, QStringLiteral("Richtig war: %1").arg(loesung));
         QCOMPARE(message->icon, QMessageBox::NoIcon);
         QCOMPARE(message->buttonCount, 1);
@@ -356,7 +363,7 @@ private slots:
         const auto message = answer(text);
         QVERIFY(message);
         QCOMPARE(message->text, QStringLiteral("Keine gültige Eingabe"));
-        QCOMPARE(message->title, Titel);
+        QCOMPARE(message->title, Title);
         QVERIFY(message->ergebnisWhileShown.isEmpty());
         QCOMPARE(aufgabe(), task);
         QCOMPARE(auswertung(), score);
@@ -551,9 +558,7 @@ private slots:
     // A press that is dragged off the control and released there is no click.
     void releaseElsewhereIsNoClick()
     {
-        MailCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
-        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
+        mirelo::test::MailCatcher catcher;
 
         QWidget* instructions = anleitung()->viewport();
         QTest::mousePress(instructions, Qt::LeftButton, {}, QPoint(40, 40));
@@ -599,6 +604,9 @@ private slots:
         dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
         dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
         QApplication::setPalette(dark);
+        // Qt hands a new application palette on to the widgets by events.
+        QCoreApplication::processEvents();
+        QCOMPARE(form1->palette().color(QPalette::Window), dark.color(QPalette::Window));
         check();
     }
 
@@ -636,10 +644,20 @@ private slots:
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), heard);
-        // A text field's content is read through its text, not its name.
+        // A text field's content is read through its text, not its name:
+        // the task as a person reads it aloud, the other fields as they
+        // stand. It is all one line, so a screen reader that reads the line
+        // under the cursor reads it whole.
         if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
-            QVERIFY(a->textInterface());
-            QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), edit->toPlainText());
+            QAccessibleTextInterface* text = a->textInterface();
+            QVERIFY(text);
+            const QString all = text->text(0, text->characterCount());
+            if (name == QLatin1String("Aufgabe"))
+                QCOMPARE(all, readAloud(edit->toPlainText()));
+            else
+                QCOMPARE(all, edit->toPlainText().simplified());
+            int start = -1, end = -1;
+            QCOMPARE(text->textAtOffset(text->characterCount() / 2, QAccessible::LineBoundary, &start, &end), all);
         }
     }
 
@@ -711,7 +729,7 @@ private slots:
         closer.start();
         type(QString::number(solution() + 1));
         key(Qt::Key_Return);
-        QCOMPARE(boxTitle, Titel);
+        QCOMPARE(boxTitle, Title);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(auswertung(), QStringLiteral("1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4"));
         QCOMPARE(focused(), QStringLiteral("Ergebnis"));
@@ -769,11 +787,9 @@ private slots:
 
     void feedbackLinkOpensMailto()
     {
-        MailCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+        mirelo::test::MailCatcher catcher;
         auto* link = control<QLabel>("eMailAdr");
         QTest::mouseClick(link, Qt::LeftButton);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
         QCOMPARE(catcher.urls.size(), 1);
         QCOMPARE(catcher.urls.first().scheme(), QStringLiteral("mailto"));
         QCOMPARE(catcher.urls.first().path(), link->text());
@@ -790,6 +806,105 @@ private slots:
             texts << action->text().section('\t', 0, 0).remove('&');
         QVERIFY2(texts.contains(QStringLiteral("Einfügen")), qPrintable(texts.join(", ")));
         QVERIFY2(texts.contains(QStringLiteral("Alles auswählen")), qPrintable(texts.join(", ")));
+    }
+
+    // A screen reader is told each new task, the verdict and the whole
+    // evaluation, without the focus moving; after a message only once the
+    // message is closed and the window is active again.
+    void announcesEachStep()
+    {
+        QSignalSpy said(form1.get(), &TForm1::announced);
+        const auto task = [this] { return QStringLiteral("Aufgabe, ") + readAloud(aufgabe()); };
+
+        QTest::keyClick(anleitung(), Qt::Key_A);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.takeFirst().at(0).toString(), task());
+
+        QVERIFY(answerRight());
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.takeFirst().at(0).toString(),
+                 QStringLiteral("Richtig. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1. ") + task());
+
+        int heardWhileMessageUp = -1;
+        QTimer watch;
+        watch.setInterval(1);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (mirelo::test::openMessage() && heardWhileMessageUp < 0)
+                heardWhileMessageUp = int(said.size());
+        });
+        watch.start();
+        QVERIFY(answerWrong());
+        QTRY_COMPARE(said.size(), 1);
+        QCOMPARE(heardWhileMessageUp, 0);
+        QCOMPARE(said.takeFirst().at(0).toString(),
+                 QStringLiteral("1 von 2 Aufgaben richtig, 50,0 Prozent, Zensur 4. ") + task());
+
+        heardWhileMessageUp = -1;
+        QVERIFY(answer(QStringLiteral("sieben")).has_value());
+        QTRY_COMPARE(said.size(), 1);
+        QCOMPARE(heardWhileMessageUp, 0);
+        QCOMPARE(said.takeFirst().at(0).toString(), task()); // the task stands
+        watch.stop();
+
+        QTest::mouseClick(control<QPushButton>("Neu"), Qt::LeftButton);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.takeFirst().at(0).toString(), task());
+        clickBox("CheckBoxMal");
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.takeFirst().at(0).toString(), task());
+        QCOMPARE(QApplication::focusWidget(), ergebnis());
+    }
+
+    // Every text in both windows reads well (WCAG AA, 4.5 : 1) on its
+    // background, in a light, a dark and a high-contrast palette.
+    void everyTextReadsWell_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("default") << QApplication::palette();
+        // Adwaita-dark as Qt's GTK platform theme gives it.
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+        dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+        dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+        dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
+        dark.setColor(QPalette::Link, QColor(0x30, 0x8c, 0xc6));
+        QTest::newRow("dark") << dark;
+        QPalette contrast;
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            contrast.setColor(role, Qt::black);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            contrast.setColor(role, Qt::white);
+        contrast.setColor(QPalette::Link, QColor(0x00, 0x00, 0xee));
+        QTest::newRow("high contrast") << contrast;
+    }
+    void everyTextReadsWell()
+    {
+        QFETCH(QPalette, palette);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QApplication::setPalette(palette);
+        // Qt hands a new application palette on to the widgets by events.
+        QCoreApplication::processEvents();
+        startSeries();
+        QVERIFY(answerRight());
+
+        for (QWidget* window : {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get())}) {
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                const bool hasText = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)
+                                  || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+                if (!hasText)
+                    continue;
+                const QWidget* surface = qobject_cast<QPlainTextEdit*>(w) ? static_cast<QPlainTextEdit*>(w)->viewport() : w;
+                const QColor text = surface->palette().color(surface->foregroundRole());
+                const QColor background = surface->palette().color(surface->backgroundRole());
+                const double ratio = contrastRatio(text, background);
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3 is %4 : 1")
+                                                      .arg(w->objectName(), text.name(), background.name())
+                                                      .arg(ratio, 0, 'f', 2)));
+            }
+        }
     }
 
     // Last: it runs the event loop until the program would end.

@@ -7,14 +7,12 @@
 // sets its length. The seed is part of every failure message.
 
 #include "ExactScore.h"
-#include "OpenMessage.h"
-#include "TaskText.h"
+#include "WindowDriver.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -32,14 +29,6 @@
 namespace {
 
 const QString Prompt = QStringLiteral("Gib das Ergebnis ein und bestätige mit [ENTER]");
-
-class LinkCatcher : public QObject {
-    Q_OBJECT
-public:
-    int opened = 0;
-public slots:
-    void open(const QUrl&) { ++opened; }
-};
 
 quint64 settingFromEnvironment(const char* name, quint64 fallback)
 {
@@ -63,7 +52,7 @@ class SessionTest : public QObject {
     template <typename W>
     W* control(const char* name) const
     {
-        return form1->findChild<W*>(QString::fromLatin1(name));
+        return mirelo::test::control<W>(form1.get(), name);
     }
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     bool chance(int percent) { return below(100) < percent; }
@@ -74,7 +63,7 @@ class SessionTest : public QObject {
         form2.reset();
         form1 = std::make_unique<TForm1>();
         form2 = std::make_unique<TForm2>(form1.get());
-        form1->setHilfeFenster(form2.get());
+        form1->setHelpWindow(form2.get());
         ended = false;
         connect(control<QPushButton>("Fertig"), &QPushButton::clicked, this, [this] { ended = true; });
         form1->show();
@@ -92,11 +81,7 @@ class SessionTest : public QObject {
         return text;
     }
 
-    std::optional<int> solution() const
-    {
-        const auto task = mirelo::test::parseTask(control<QPlainTextEdit>("Aufgabe")->toPlainText().toStdString());
-        return task ? std::optional<int>(task->result()) : std::nullopt;
-    }
+    std::optional<int> solution() const { return mirelo::test::solution(form1.get()); }
 
     // Types text as a keyboard would send it; any character, not only the
     // ones QTest knows a key for.
@@ -274,9 +259,7 @@ private slots:
         rng.seed(seed);
         qInfo("random session: seed %llu, %llu events", seed, events);
 
-        LinkCatcher links;
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &links, "open");
-        const auto unsetHandler = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
+        mirelo::test::MailCatcher links;
         QVERIFY(openWindows());
 
         // Answers every message box, by mouse or by key.
@@ -317,7 +300,7 @@ private slots:
                 return;
         }
         qInfo("%llu events, %d starts, %d messages answered, %d feedback links opened", events, starts, messages,
-              links.opened);
+              int(links.urls.size()));
         form2.reset();
         form1.reset();
     }

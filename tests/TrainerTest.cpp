@@ -14,8 +14,8 @@ namespace {
 
 const std::string Prompt = "Gib das Ergebnis ein und best\u00E4tige mit [ENTER]";
 
-std::string right(const FakeWindow& w) { return std::to_string(w.trainer.state().Loesung); }
-std::string wrong(const FakeWindow& w) { return std::to_string(w.trainer.state().Loesung + 1); }
+std::string right(const FakeWindow& w) { return std::to_string(w.loesung()); }
+std::string wrong(const FakeWindow& w) { return std::to_string(w.loesung() + 1); }
 
 // ---------------------------------------------------------------------------
 // Tasks
@@ -72,16 +72,16 @@ TEST_P(TasksForChoice, ObeyTheRules)
         w.boxes = c.rechenarten();
         w.positiv = c.positiv;
         w.start();
+        int richtige = 0;
         for (int task = 0; task < 100; ++task) {
-            const std::string& text = w.shown.aufgabe;
+            const std::string& text = w.shown.AufgabeText;
             SCOPED_TRACE("seed " + std::to_string(seed) + ", task \"" + text + "\"");
             const auto parsed = parseTask(text);
             ASSERT_TRUE(parsed) << "malformed task text";
             const ParsedTask& t = *parsed;
-            const int loesung = w.trainer.state().Loesung;
+            const int loesung = t.result();
             ASSERT_TRUE(allowed.count(t.sign));
             seen.insert(t.sign);
-            EXPECT_EQ(loesung, t.result());
             const int low = c.positiv ? 0 : -10;
             if (t.sign == ":") {
                 EXPECT_NE(t.right, 0);
@@ -102,7 +102,11 @@ TEST_P(TasksForChoice, ObeyTheRules)
                 }
                 sawZeroMinusZero |= text == "0 - 0 =";
             }
-            w.answer(task % 3 ? right(w) : wrong(w));
+            // The trainer grades by the result the text states.
+            const bool answerRight = task % 3 != 0;
+            w.answer(answerRight ? right(w) : wrong(w));
+            richtige += answerRight;
+            ASSERT_EQ(w.shown.Richtige, richtige);
         }
     }
     EXPECT_EQ(seen, allowed);
@@ -135,6 +139,7 @@ struct Scripted {
     std::vector<int> draws;
     const char* text;
     int loesung;
+    const char* gesprochen;
 };
 void PrintTo(const Scripted& p, std::ostream* os) { *os << p.name; }
 
@@ -149,8 +154,10 @@ TEST_P(ScriptedTask, RedrawsUntilTheRulesHold)
     w.boxes = p.choice.rechenarten();
     w.positiv = p.choice.positiv;
     w.start();
-    EXPECT_EQ(w.shown.aufgabe, p.text);
-    EXPECT_EQ(w.trainer.state().Loesung, p.loesung);
+    EXPECT_EQ(w.shown.AufgabeText, p.text);
+    EXPECT_EQ(w.loesung(), p.loesung);
+    EXPECT_EQ(w.shown.aufgabeGesprochen, p.gesprochen);
+    EXPECT_EQ(w.last.ansage, std::string("Aufgabe, ") + p.gesprochen);
     EXPECT_TRUE(random.values.empty()) << "draws left over";
 }
 
@@ -159,16 +166,17 @@ TEST_P(ScriptedTask, RedrawsUntilTheRulesHold)
 INSTANTIATE_TEST_SUITE_P(
     Guards, ScriptedTask,
     testing::Values(
-        Scripted{"NegativeOperandsInParentheses", {0, 0, 1, 0, 0}, {7, 14, 2}, "(-3) \u00B7 4 =", -12},
-        Scripted{"NegativeBothSides", {0, 1, 0, 0, 0}, {4, 4, 1}, "(-6) - (-6) =", 0},
-        Scripted{"DivisionBackwards", {0, 0, 0, 1, 0}, {7, 6, 3}, "12 : (-4) =", -3},
-        Scripted{"NegativeDividend", {0, 0, 0, 1, 0}, {7, 14, 3}, "(-12) : 4 =", -3},
-        Scripted{"DivisorZeroRedrawn", {0, 0, 0, 1, 0}, {15, 10, 3, 10, 12}, "10 : 2 =", 5},
-        Scripted{"PositiveRedrawsNegatives", {1, 0, 0, 0, 1}, {3, 15, 0, 12, 0}, "5 + 2 =", 7},
-        Scripted{"PositiveDivisorNeverZero", {0, 0, 0, 1, 1}, {10, 10, 3, 2, 10, 11}, "0 : 1 =", 0},
-        Scripted{"PositiveDifferenceRedrawn", {0, 1, 0, 0, 1}, {13, 20, 1, 20, 0, 12}, "3 - 2 =", 1},
-        Scripted{"DisabledOperationsRedrawn", {0, 0, 1, 0, 0}, {11, 12, 0, 1, 3, 2}, "1 \u00B7 2 =", 2},
-        Scripted{"NoOperationChosenGivesPlus", {0, 0, 0, 0, 0}, {11, 12, 3, 2, 1, 0}, "1 + 2 =", 3}),
+        Scripted{"NegativeOperandsInParentheses", {0, 0, 1, 0, 0}, {7, 14, 2}, "(-3) \u00B7 4 =", -12, "minus 3 mal 4"},
+        Scripted{"PlusANegative", {1, 0, 0, 0, 0}, {17, 1, 0}, "7 + (-9) =", -2, "7 plus minus 9"},
+        Scripted{"NegativeBothSides", {0, 1, 0, 0, 0}, {4, 4, 1}, "(-6) - (-6) =", 0, "minus 6 minus minus 6"},
+        Scripted{"DivisionBackwards", {0, 0, 0, 1, 0}, {7, 6, 3}, "12 : (-4) =", -3, "12 geteilt durch minus 4"},
+        Scripted{"NegativeDividend", {0, 0, 0, 1, 0}, {7, 14, 3}, "(-12) : 4 =", -3, "minus 12 geteilt durch 4"},
+        Scripted{"DivisorZeroRedrawn", {0, 0, 0, 1, 0}, {15, 10, 3, 10, 12}, "10 : 2 =", 5, "10 geteilt durch 2"},
+        Scripted{"PositiveRedrawsNegatives", {1, 0, 0, 0, 1}, {3, 15, 0, 12, 0}, "5 + 2 =", 7, "5 plus 2"},
+        Scripted{"PositiveDivisorNeverZero", {0, 0, 0, 1, 1}, {10, 10, 3, 2, 10, 11}, "0 : 1 =", 0, "0 geteilt durch 1"},
+        Scripted{"PositiveDifferenceRedrawn", {0, 1, 0, 0, 1}, {13, 20, 1, 20, 0, 12}, "3 - 2 =", 1, "3 minus 2"},
+        Scripted{"DisabledOperationsRedrawn", {0, 0, 1, 0, 0}, {11, 12, 0, 1, 3, 2}, "1 \u00B7 2 =", 2, "1 mal 2"},
+        Scripted{"NoOperationChosenGivesPlus", {0, 0, 0, 0, 0}, {11, 12, 3, 2, 1, 0}, "1 + 2 =", 3, "1 plus 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -179,31 +187,40 @@ TEST(Starten, ShowsPromptAndPosesFirstTask)
     ScriptedRandom random;
     random.values = {10, 12, 0};
     FakeWindow w(random);
-    EXPECT_FALSE(w.trainer.ansicht().serieLaeuft);
+    EXPECT_FALSE(w.trainer.ansicht().serieLaeuft());
     w.start();
-    EXPECT_TRUE(w.shown.serieLaeuft);
+    EXPECT_TRUE(w.shown.serieLaeuft());
     EXPECT_EQ(w.shown.auswertung, Prompt);
-    EXPECT_EQ(w.shown.aufgabe, "0 + 2 =");
-    EXPECT_EQ(w.shown.richtige, 0);
-    EXPECT_EQ(w.shown.bewertet, 0);
+    EXPECT_EQ(w.shown.AufgabeText, "0 + 2 =");
+    EXPECT_EQ(w.shown.Richtige, 0);
+    EXPECT_EQ(w.shown.bewertet(), 0);
     EXPECT_TRUE(w.messages.empty());
+    EXPECT_EQ(w.last.urteil, Urteil::Keins);
+    EXPECT_EQ(w.last.ansage, "Aufgabe, 0 plus 2");
 }
 
-// Each series has a seed of its own: restarting does not repeat the tasks.
+// Each series starts from a fresh seed: with the same seed twice in a row the
+// two series are the same, with a new one they differ. Without the reseed the
+// second series would go on where the first stopped.
 TEST(Starten, ReseedsEverySeries)
 {
-    auto random = seededRandom(100);
+    std::vector<std::uint64_t> seeds{100, 100, 100, 101};
+    std::size_t next = 0;
+    MersenneZufall random([&] { return seeds.at(next++); }); // the first seed is taken at construction
     FakeWindow w(random);
     const auto series = [&] {
         w.start();
         std::string tasks;
         for (int i = 0; i < 10; ++i) {
-            tasks += w.shown.aufgabe + "|";
+            tasks += w.shown.AufgabeText + "|";
             w.answer(right(w));
         }
         return tasks;
     };
-    EXPECT_NE(series(), series());
+    const std::string first = series();
+    EXPECT_EQ(series(), first) << "same seed, same series";
+    EXPECT_NE(series(), first) << "new seed, new series";
+    EXPECT_EQ(next, seeds.size()) << "one seed for each series";
 }
 
 TEST(Starten, RestartZeroesTheScore)
@@ -214,12 +231,12 @@ TEST(Starten, RestartZeroesTheScore)
     w.answer(right(w));
     w.answer(wrong(w));
     w.answer(right(w));
-    ASSERT_EQ(w.shown.bewertet, 3);
+    ASSERT_EQ(w.shown.bewertet(), 3);
 
     w.start();
     EXPECT_EQ(w.shown.auswertung, Prompt);
-    EXPECT_EQ(w.shown.richtige, 0);
-    EXPECT_EQ(w.shown.bewertet, 0);
+    EXPECT_EQ(w.shown.Richtige, 0);
+    EXPECT_EQ(w.shown.bewertet(), 0);
     w.answer(right(w));
     EXPECT_EQ(w.shown.auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
 }
@@ -233,17 +250,17 @@ TEST(Starten, ChangingABoxMidSeriesRestarts)
         SCOPED_TRACE(static_cast<int>(art));
         w.answer(right(w));
         w.answer(right(w));
-        ASSERT_EQ(w.shown.bewertet, 2);
+        ASSERT_EQ(w.shown.bewertet(), 2);
         w.toggle(art);
         EXPECT_EQ(w.shown.auswertung, Prompt);
-        EXPECT_EQ(w.shown.richtige, 0);
-        EXPECT_EQ(w.shown.bewertet, 0);
+        EXPECT_EQ(w.shown.Richtige, 0);
+        EXPECT_EQ(w.shown.bewertet(), 0);
     }
     w.answer(right(w));
     w.positiv = true;
     w.start();
     EXPECT_EQ(w.shown.auswertung, Prompt);
-    EXPECT_EQ(w.shown.bewertet, 0);
+    EXPECT_EQ(w.shown.bewertet(), 0);
 }
 
 // Clearing the last operation box leaves "+" checked and a fresh series of
@@ -263,18 +280,18 @@ TEST(Starten, ClearingTheLastOperationForcesPlus)
 
         EXPECT_EQ(w.boxes, Rechenarten{Rechenart::Plus}) << "the window shows \"+\" checked";
         EXPECT_EQ(w.shown.auswertung, Prompt);
-        EXPECT_EQ(w.shown.richtige, 0);
-        EXPECT_EQ(w.shown.bewertet, 0);
+        EXPECT_EQ(w.shown.Richtige, 0);
+        EXPECT_EQ(w.shown.bewertet(), 0);
         for (int i = 0; i < 20; ++i) {
-            const auto task = parseTask(w.shown.aufgabe);
+            const auto task = parseTask(w.shown.AufgabeText);
             ASSERT_TRUE(task);
-            EXPECT_EQ(task->sign, "+") << w.shown.aufgabe;
+            EXPECT_EQ(task->sign, "+") << w.shown.AufgabeText;
             w.answer(right(w));
             if (i == 0) {
                 EXPECT_EQ(w.shown.auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
             }
         }
-        EXPECT_TRUE(w.messages.size() == 1) << "only the one wrong answer before";
+        EXPECT_EQ(w.messages.size(), 1u) << "only the one wrong answer before";
     }
 }
 
@@ -283,21 +300,24 @@ TEST(Starten, ClearingTheLastOperationForcesPlus)
 
 class Answers : public testing::Test {
 protected:
-    MersenneRandom random = seededRandom(42);
+    MersenneZufall random = seededRandom(42);
     FakeWindow w{random};
     void SetUp() override { w.start(); }
 };
 
 TEST_F(Answers, RightAnswerCountsWithoutMessage)
 {
-    const std::string task = w.shown.aufgabe;
+    const std::string task = w.shown.AufgabeText;
     w.answer(right(w));
     EXPECT_TRUE(w.messages.empty());
     EXPECT_EQ(w.shown.auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
-    EXPECT_EQ(w.shown.bewertet, 1);
-    EXPECT_EQ(w.shown.richtige, 1);
+    EXPECT_EQ(w.shown.bewertet(), 1);
+    EXPECT_EQ(w.shown.Richtige, 1);
     EXPECT_EQ(w.ergebnis, "");
-    EXPECT_TRUE(parseTask(w.shown.aufgabe)) << "the next task follows";
+    EXPECT_TRUE(parseTask(w.shown.AufgabeText)) << "the next task follows";
+    EXPECT_EQ(w.last.urteil, Urteil::Richtig);
+    EXPECT_EQ(w.last.ansage, "Richtig. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1. Aufgabe, "
+                                 + w.shown.aufgabeGesprochen);
 }
 
 TEST_F(Answers, WrongAnswerShowsTheRightResult)
@@ -309,9 +329,11 @@ TEST_F(Answers, WrongAnswerShowsTheRightResult)
     EXPECT_EQ(w.messages[0].text, "Richtig war: " + loesung);
     EXPECT_EQ(w.messages[0].ergebnisWhileShown, typed);
     EXPECT_EQ(w.shown.auswertung, "0 von 1 Aufgabe richtig entspricht 0,0% und damit Zensur: 6");
-    EXPECT_EQ(w.shown.bewertet, 1);
-    EXPECT_EQ(w.shown.richtige, 0);
+    EXPECT_EQ(w.shown.bewertet(), 1);
+    EXPECT_EQ(w.shown.Richtige, 0);
     EXPECT_EQ(w.ergebnis, "");
+    EXPECT_EQ(w.last.urteil, Urteil::Falsch);
+    EXPECT_EQ(w.last.ansage, "0 von 1 Aufgabe richtig, 0,0 Prozent, Zensur 6. Aufgabe, " + w.shown.aufgabeGesprochen);
 }
 
 TEST_F(Answers, ScoreFollowsEveryAnswer)
@@ -321,14 +343,21 @@ TEST_F(Answers, ScoreFollowsEveryAnswer)
     w.answer(wrong(w));
     w.answer(" " + right(w));
     EXPECT_EQ(w.shown.auswertung, "2 von 3 Aufgaben richtig entspricht 66.7% und damit Zensur: 3");
-    EXPECT_EQ(w.shown.bewertet, 3);
-    EXPECT_EQ(w.shown.richtige, 2);
+    EXPECT_EQ(w.shown.bewertet(), 3);
+    EXPECT_EQ(w.shown.Richtige, 2);
 }
 
 // Text that is no number: refused with a message, after the field was
 // emptied, and the series stays as it was. The task still stands, and the
-// right answer then counts it once.
-class RefusedAnswer : public testing::TestWithParam<std::string> {};
+// right answer then counts it once. Which texts are numbers is the parser's
+// business (UmwandlungenTest); these rows stand for the kinds a pupil types.
+struct Refused {
+    const char* name;
+    const char* text;
+};
+void PrintTo(const Refused& p, std::ostream* os) { *os << p.name; }
+
+class RefusedAnswer : public testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedAnswer, ChangesNothing)
 {
@@ -338,22 +367,25 @@ TEST_P(RefusedAnswer, ChangesNothing)
     w.answer(right(w));
     const Ansicht before = w.shown;
 
-    w.answer(GetParam());
+    w.answer(GetParam().text);
     ASSERT_EQ(w.messages.size(), 1u);
+    EXPECT_EQ(w.last.urteil, Urteil::Ungueltig);
+    EXPECT_EQ(w.last.ansage, "Aufgabe, " + before.aufgabeGesprochen) << "the task is said again";
     EXPECT_EQ(w.messages[0].text, "Keine g\u00FCltige Eingabe");
     EXPECT_EQ(w.messages[0].ergebnisWhileShown, "") << "emptied before the message";
-    EXPECT_EQ(w.shown.aufgabe, before.aufgabe);
+    EXPECT_EQ(w.shown.AufgabeText, before.AufgabeText);
     EXPECT_EQ(w.shown.auswertung, before.auswertung);
-    EXPECT_EQ(w.shown.bewertet, before.bewertet);
-    EXPECT_EQ(w.shown.richtige, before.richtige);
+    EXPECT_EQ(w.shown.bewertet(), before.bewertet());
+    EXPECT_EQ(w.shown.Richtige, before.Richtige);
 
     w.answer(right(w));
     EXPECT_EQ(w.shown.auswertung, "2 von 2 Aufgaben richtig entspricht 100,0% und damit Zensur: 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(NoNumber, RefusedAnswer,
-                         testing::Values("", "   ", "7 ", "1,5", "1.5", "sieben", "-", "$", "0x", "99999999999"),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         testing::Values(Refused{"EmptyField", ""}, Refused{"DecimalComma", "1,5"},
+                                         Refused{"Word", "sieben"}, Refused{"BeyondEveryTask", "99999999999"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnswerBeforeFirstSeries, IsIgnored)
 {
@@ -362,9 +394,9 @@ TEST(AnswerBeforeFirstSeries, IsIgnored)
     w.answer("0");
     w.answer("abc");
     EXPECT_TRUE(w.messages.empty());
-    EXPECT_FALSE(w.trainer.ansicht().serieLaeuft);
-    EXPECT_EQ(w.trainer.ansicht().aufgabe, "");
-    EXPECT_EQ(w.trainer.ansicht().bewertet, 0);
+    EXPECT_FALSE(w.trainer.ansicht().serieLaeuft());
+    EXPECT_EQ(w.trainer.ansicht().AufgabeText, "");
+    EXPECT_EQ(w.trainer.ansicht().bewertet(), 0);
 }
 
 } // namespace

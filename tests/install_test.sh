@@ -7,7 +7,7 @@ build=$1 app_id=$2 version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/common.sh"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 share=$work/prefix/share

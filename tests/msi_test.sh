@@ -13,7 +13,6 @@ export USER=${USER:-$(id -un)}
 export WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all LANG=de_DE.UTF-8
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 wineboot -i >/dev/null 2>&1
 cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -36,9 +35,8 @@ target=$(strings "$shortcut" | grep -iE '^[a-z]:\\.*\\mirelo\.exe$' | head -n 1)
 
 wine "$target" >"$work/out" 2>&1 &
 pid=$!
-windows_titled() { xdotool search --onlyvisible --name "^${title//./\\.}\$" 2>/dev/null | wc -l; }
-wait_for "the main window" 60 eval '[ "$(windows_titled)" -ge 1 ]'
-window=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" | head -n 1)
+wait_for "the main window" 60 eval '[ "$(windows_titled "$title")" -ge 1 ]'
+window=$(window_titled "$title")
 
 # Keys as a keyboard sends them. A typed "-" may arrive as another key under
 # a German layout; the keypad's minus arrives as "-".
@@ -51,12 +49,14 @@ keys() {
         esac
     done
 }
-# The task, copied as a pupil could: click it, select all, copy.
-task() {
-    xdotool mousemove --window "$window" 100 40 click 1 key ctrl+a ctrl+c
+# A read-only field's text, copied as a pupil could: click it, select all,
+# copy. The task, and the evaluation below it.
+field_text() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1 key ctrl+a ctrl+c
     xclip -o -selection clipboard 2>/dev/null || true
 }
-result_of() { local t=${1//·/*}; t=${t//:/\/}; echo $(( ${t%=} )); }
+task() { field_text 100 40; }
+evaluation_is() { [ "$(field_text 100 140)" = "$1" ]; }
 answer() {
     xdotool mousemove --window "$window" 420 40 click 1
     keys "$1"
@@ -66,13 +66,15 @@ answer() {
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key a # starts the series
 wait_for "the first task" 20 eval '[[ "$(task)" == *=* ]]'
-answer "$(result_of "$(task)")"
-sleep 1
-[ "$(windows_titled)" -eq 1 ] || fail "a message came up after a right answer"
-answer "$(( $(result_of "$(task)") + 1 ))"
-wait_for "the message with the right result" 20 eval '[ "$(windows_titled)" -ge 2 ]'
+right=$(result_of "$(task)")
+answer "$right"
+wait_for "the right answer to count" 20 evaluation_is "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"
+[ "$(windows_titled "$title")" -eq 1 ] || fail "a message came up after a right answer"
+right=$(result_of "$(task)")
+answer "$((right + 1))"
+wait_for "the message with the right result" 20 eval '[ "$(windows_titled "$title")" -ge 2 ]'
 xdotool key Return
-wait_for "the message to close" 20 eval '[ "$(windows_titled)" -eq 1 ]'
+wait_for "the message to close" 20 eval '[ "$(windows_titled "$title")" -eq 1 ]'
 xdotool mousemove --window "$window" 452 192 click 1 # "ENDE"
 wait_for "the program to end after ENDE" 30 eval '! kill -0 "$pid" 2>/dev/null'
 status=0

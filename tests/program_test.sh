@@ -12,9 +12,6 @@ title="Mirelo $2"
 work=$(mktemp -d)
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-windows_titled() { xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null | wc -l; }
 # Text of a read-only field, selected with the mouse as a pupil would.
 # A click first drops what was selected before; a drag that began on
 # selected text would drag it away instead of selecting. The pause keeps the
@@ -27,8 +24,6 @@ field_text() {
 task() { field_text 12 40 370 40; }
 evaluation() { field_text 12 116 470 165; } # it wraps onto a second line
 evaluation_is() { [ "$(evaluation)" = "$1" ]; }
-# "(-3) · 4 =" is -3 * 4; a division task always comes out even.
-result_of() { local t=${1//·/*}; t=${t//:/\/}; echo $(( ${t%=} )); }
 answer() {
     xdotool mousemove --window "$window" 420 40 click 1
     xdotool type --delay 20 -- "$1"
@@ -38,12 +33,13 @@ answer() {
 LANG=de_DE.UTF-8 "$program" >"$work/out" 2>&1 &
 pid=$!
 wait_for "the main window" 20 eval '[ "$(windows_titled "$title")" -eq 1 ]'
-window=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" | head -n 1)
+window=$(window_titled "$title")
 
 xdotool type --window "$window" a # starts the series
 wait_for "the first task" 10 eval '[ -n "$(task)" ]'
 
-answer "$(result_of "$(task)")"
+right=$(result_of "$(task)")
+answer "$right"
 wait_for "the right answer to count" 10 evaluation_is "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"
 [ "$(windows_titled "$title")" -eq 1 ] || fail "a message came up after a right answer"
 

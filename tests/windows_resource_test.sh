@@ -6,7 +6,7 @@ set -euo pipefail
 windres=$1 rc=$2 version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/common.sh"
 
 # No Windows headers are needed, so the host's preprocessor serves.
 "$windres" --preprocessor=cpp -i "$rc" -O res -o "$work/mirelo.res"

@@ -1,8 +1,9 @@
 # Sourced by the scripts that need an X display: starts Xvfb, and openbox
 # where windows must be framed, activated and focused as on a pupil's
 # desktop. Each fails loudly, with the server's log, when something does not
-# come up. The caller calls x_stop on exit. Also the waits that the scripts
-# driving the real program share.
+# come up. The caller calls x_stop on exit.
+
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 x_pids=()
 x_log=
@@ -36,34 +37,6 @@ x_start_wm() {
     x_pids+=($!)
     if ! wait_for "the window manager" 20 eval "xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id'"; then
         cat "$x_log" "$x_log.openbox" >&2
-        return 1
-    fi
-}
-
-# wait_for WHAT SECONDS COMMAND...: polls COMMAND until it succeeds; after
-# SECONDS says what did not happen and fails.
-wait_for() {
-    local what=$1 seconds=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        if [ "$SECONDS" -ge "$deadline" ]; then
-            echo "timed out after ${seconds} s waiting for $what" >&2
-            return 1
-        fi
-        sleep 0.05
-    done
-}
-
-# expect_clean_exit PID OUTPUT_FILE: after ENDE the program must end, with
-# status 0 and having printed nothing (no Qt warning, no sanitizer report).
-expect_clean_exit() {
-    local pid=$1 output=$2 status=0
-    wait_for "the program to end after ENDE" 20 eval "! kill -0 $pid 2>/dev/null" || return 1
-    wait "$pid" || status=$?
-    if [ "$status" -ne 0 ] || [ -s "$output" ]; then
-        echo "FAIL: exit status $status; output:" >&2
-        cat "$output" >&2
         return 1
     fi
 }

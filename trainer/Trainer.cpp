@@ -1,29 +1,40 @@
 #include "Trainer.h"
 
-#include "Conversions.h"
-#include "Grading.h"
+#include "Benotung.h"
+#include "Umwandlungen.h"
+
+#include <string>
+#include <utility>
 
 namespace mirelo {
 
 namespace {
 
-const char* symbolText(Rechenart rechenart)
+const char* const Aufforderung = "Gib das Ergebnis ein und best\u00E4tige mit [ENTER]";
+
+// The sign as it is written and as it is read aloud.
+struct Zeichen {
+    const char* geschrieben;
+    const char* gesprochen;
+};
+
+Zeichen zeichenFuer(Rechenart rechenart)
 {
     switch (rechenart) {
     case Rechenart::Plus:
-        return "+ ";
+        return {"+ ", "plus"};
     case Rechenart::Minus:
-        return "- ";
+        return {"- ", "minus"};
     case Rechenart::Mal:
-        return "\u00B7 "; // middle dot
+        return {"\u00B7 ", "mal"}; // middle dot
     case Rechenart::Durch:
         break;
     }
-    return ": ";
+    return {": ", "geteilt durch"};
 }
 
 // A negative operand stands in parentheses: "(-3) · 4 =".
-void appendOperand(std::string& text, std::int32_t zahl)
+void zahlAnhaengen(std::string& text, std::int32_t zahl)
 {
     if (zahl < 0)
         text += '(';
@@ -32,52 +43,54 @@ void appendOperand(std::string& text, std::int32_t zahl)
         text += ')';
 }
 
+// Read aloud, a negative operand is "minus 3", never "Klammer auf".
+std::string zahlGesprochen(std::int32_t zahl)
+{
+    return zahl < 0 ? "minus " + IntToStr(-zahl) : IntToStr(zahl);
+}
+
+// One of the four operations, each with the same chance.
+Rechenart RechenartWuerfeln(Zufallsquelle& zufall)
+{
+    return alleRechenarten[static_cast<std::size_t>(zufall.Random(4))];
+}
+
 } // namespace
 
-Rechenart RechenartWuerfeln(RandomSource& random)
+Trainer::Trainer(TrainerFenster& fenster, Zufallsquelle& zufall)
+    : m_fenster(fenster)
+    , m_zufall(zufall)
 {
-    return alleRechenarten[static_cast<std::size_t>(random.Random(4))];
-}
-
-Trainer::Trainer(TrainerWindow& window, RandomSource& random)
-    : m_window(window)
-    , m_random(random)
-{
-}
-
-Ansicht Trainer::ansicht() const
-{
-    const auto& s = m_state;
-    const bool laeuft = s.Anzahl > 0;
-    // While a series runs one task is always posed and not yet graded.
-    return {laeuft, s.Auswahl, s.AufgabeText, s.AuswertungText, s.Richtige, laeuft ? s.Anzahl - 1 : 0};
 }
 
 void Trainer::Starten(Rechenarten auswahl, bool nurPositiv)
 {
-    m_state.Auswahl = auswahl;
-    m_state.nurPositiv = nurPositiv;
-    if (m_state.Auswahl.leer())
+    m_ansicht.Auswahl = auswahl;
+    m_nurPositiv = nurPositiv;
+    if (m_ansicht.Auswahl.leer())
         PlusErzwingen();
-    m_random.Randomize();
-    m_state.Anzahl = 0;
-    m_state.Richtige = 0;
-    m_state.AuswertungText = "Gib das Ergebnis ein und best\u00E4tige mit [ENTER]";
+    m_zufall.Randomize();
+    m_ansicht.Anzahl = 0;
+    m_ansicht.Richtige = 0;
+    m_ansicht.auswertung = Aufforderung;
     NeueAufgabe();
-    m_window.zeigen(ansicht());
+    m_fenster.zeigen({.urteil = Urteil::Keins,
+                      .ansicht = m_ansicht,
+                      .meldung = {},
+                      .ansage = "Aufgabe, " + m_ansicht.aufgabeGesprochen});
 }
 
 void Trainer::PlusErzwingen()
 {
     // At least one operation is always on; the window shows "+" checked again.
-    m_state.Auswahl = {Rechenart::Plus};
+    m_ansicht.Auswahl = {Rechenart::Plus};
 }
 
 std::int32_t Trainer::zieheZahl()
 {
-    std::int32_t zahl = m_random.Random(21) - 10;
-    while (m_state.nurPositiv && zahl < 0)
-        zahl = m_random.Random(21) - 10;
+    std::int32_t zahl = m_zufall.Random(21) - 10;
+    while (m_nurPositiv && zahl < 0)
+        zahl = m_zufall.Random(21) - 10;
     return zahl;
 }
 
@@ -85,78 +98,85 @@ Rechenart Trainer::RechenartWaehlen()
 {
     // Drawn from all four and redrawn until chosen, so each chosen one has
     // the same chance.
-    Rechenart rechenart = RechenartWuerfeln(m_random);
-    while (!m_state.Auswahl.enthaelt(rechenart))
-        rechenart = RechenartWuerfeln(m_random);
+    Rechenart rechenart = RechenartWuerfeln(m_zufall);
+    while (!m_ansicht.Auswahl.enthaelt(rechenart))
+        rechenart = RechenartWuerfeln(m_zufall);
     return rechenart;
 }
 
 void Trainer::NeueAufgabe()
 {
-    auto& s = m_state;
-    ++s.Anzahl;
-    std::int32_t zahl1 = zieheZahl();
-    std::int32_t zahl2 = zieheZahl();
+    ++m_ansicht.Anzahl;
+    std::int32_t Zahl1 = zieheZahl();
+    std::int32_t Zahl2 = zieheZahl();
     const Rechenart rechenart = RechenartWaehlen();
 
     // A division is built backwards from its quotient, so the divisor must not be 0.
-    while (rechenart == Rechenart::Durch && zahl2 == 0)
-        zahl2 = zieheZahl();
+    while (rechenart == Rechenart::Durch && Zahl2 == 0)
+        Zahl2 = zieheZahl();
     // Without negative numbers a difference must not drop below 0. One draw
-    // from the whole range each time: the condition alone keeps it in 0..zahl1.
-    while (rechenart == Rechenart::Minus && s.nurPositiv && (zahl2 > zahl1 || zahl2 < 0))
-        zahl2 = m_random.Random(21) - 10;
+    // from the whole range each time: the condition alone keeps it in 0..Zahl1.
+    while (rechenart == Rechenart::Minus && m_nurPositiv && (Zahl2 > Zahl1 || Zahl2 < 0))
+        Zahl2 = m_zufall.Random(21) - 10;
 
     switch (rechenart) {
     case Rechenart::Plus:
-        s.Loesung = zahl1 + zahl2;
+        Loesung = Zahl1 + Zahl2;
         break;
     case Rechenart::Minus:
-        s.Loesung = zahl1 - zahl2;
+        Loesung = Zahl1 - Zahl2;
         break;
     case Rechenart::Mal:
-        s.Loesung = zahl1 * zahl2;
+        Loesung = Zahl1 * Zahl2;
         break;
     case Rechenart::Durch:
-        s.Loesung = zahl1;
-        zahl1 *= zahl2;
+        Loesung = Zahl1;
+        Zahl1 *= Zahl2;
         break;
     }
 
-    s.AufgabeText.clear();
-    appendOperand(s.AufgabeText, zahl1);
-    s.AufgabeText += ' ';
-    s.AufgabeText += symbolText(rechenart);
-    appendOperand(s.AufgabeText, zahl2);
-    s.AufgabeText += " =";
+    const Zeichen zeichen = zeichenFuer(rechenart);
+    std::string& text = m_ansicht.AufgabeText;
+    text.clear();
+    zahlAnhaengen(text, Zahl1);
+    text += ' ';
+    text += zeichen.geschrieben;
+    zahlAnhaengen(text, Zahl2);
+    text += " =";
+    m_ansicht.aufgabeGesprochen = zahlGesprochen(Zahl1) + ' ' + zeichen.gesprochen + ' ' + zahlGesprochen(Zahl2);
 }
 
 void Trainer::ErgebnisPruefen(std::string_view eingabe, std::string_view dezimaltrenner)
 {
-    auto& s = m_state;
     // Before the first series no task stands to be answered.
-    if (s.Anzahl == 0)
+    if (!m_ansicht.serieLaeuft())
         return;
 
-    const auto zahl = StrToInt(eingabe);
-    if (!zahl) {
-        // The same task waits for a fresh answer: the refused text goes
-        // before the message says why.
-        m_window.zeigen(ansicht());
-        m_window.melden("Keine g\u00FCltige Eingabe");
+    const auto Eingabe = StrToInt(eingabe);
+    if (!Eingabe) {
+        // The same task waits for a fresh answer.
+        m_fenster.zeigen({.urteil = Urteil::Ungueltig,
+                          .ansicht = m_ansicht,
+                          .meldung = "Keine g\u00FCltige Eingabe",
+                          .ansage = "Aufgabe, " + m_ansicht.aufgabeGesprochen});
         return;
     }
 
-    // The wrong answer is still to be seen while the message is up.
-    if (*zahl != s.Loesung)
-        m_window.melden("Richtig war: " + IntToStr(s.Loesung));
-    else
-        ++s.Richtige;
-
-    const double prozent = ProzentVon(s.Richtige, s.Anzahl);
-    s.AuswertungText = AuswertungText(s.Richtige, s.Anzahl, prozent, ZensurFuer(prozent), dezimaltrenner);
+    const bool richtig = *Eingabe == Loesung;
+    const std::string loesung = IntToStr(Loesung);
+    if (richtig)
+        ++m_ansicht.Richtige;
+    const double Prozent = prozentVon(m_ansicht.Richtige, m_ansicht.Anzahl);
+    const Wertung wertung{m_ansicht.Richtige, m_ansicht.Anzahl, Prozent, zensurFuer(Prozent)};
+    m_ansicht.auswertung = auswertungsSatz(wertung, dezimaltrenner);
     NeueAufgabe();
-    m_window.zeigen(ansicht());
+
+    std::string ansage = richtig ? "Richtig. " : "";
+    ansage += auswertungGesprochen(wertung, dezimaltrenner) + ". Aufgabe, " + m_ansicht.aufgabeGesprochen;
+    m_fenster.zeigen({.urteil = richtig ? Urteil::Richtig : Urteil::Falsch,
+                      .ansicht = m_ansicht,
+                      .meldung = richtig ? std::string() : "Richtig war: " + loesung,
+                      .ansage = std::move(ansage)});
 }
 
 } // namespace mirelo

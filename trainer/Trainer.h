@@ -3,37 +3,22 @@
 // The training series: it poses tasks, grades the answers and keeps the
 // score. The window hands it what the pupil did (the choice of operations
 // when a series starts, the typed answer when Enter is pressed) and gets back,
-// through TrainerWindow, what the pupil should see. Conversions and the grade
-// table live in Conversions.h and Grading.h, random numbers come from a
-// RandomSource.
+// through TrainerFenster, what the pupil should see. Conversions and the
+// grade table live in Umwandlungen.h and Benotung.h, random numbers come from
+// a Zufallsquelle.
 
-#include "Random.h"
 #include "Rechenart.h"
-#include "TrainerWindow.h"
+#include "TrainerFenster.h"
+#include "Zufall.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace mirelo {
 
-// What the series keeps between two events.
-struct TrainingState {
-    Rechenarten Auswahl = alleVier; // the operations chosen for this series
-    bool nurPositiv = false;        // no negative operands or results
-    std::int32_t Loesung = 0;       // the result of the task shown
-    std::int32_t Anzahl = 0;        // tasks posed in this series, the one shown included
-    std::int32_t Richtige = 0;      // correct answers in this series
-    std::string AufgabeText;        // "(-3) · 4 ="
-    std::string AuswertungText;     // the prompt, or the evaluation of the last answer
-};
-
-// One of the four operations, each with the same chance.
-Rechenart RechenartWuerfeln(RandomSource& random);
-
 class Trainer {
 public:
-    Trainer(TrainerWindow& window, RandomSource& random);
+    Trainer(TrainerFenster& fenster, Zufallsquelle& zufall);
 
     // Starts a new series with the operations and sign the pupil chose:
     // fresh seed, zero score, prompt, first task. With no operation chosen
@@ -45,8 +30,8 @@ public:
     // is the separator of the pupil's locale, for the percentage.
     void ErgebnisPruefen(std::string_view eingabe, std::string_view dezimaltrenner);
 
-    const TrainingState& state() const { return m_state; }
-    Ansicht ansicht() const;
+    // The series as it stands.
+    const Ansicht& ansicht() const { return m_ansicht; }
 
 private:
     void NeueAufgabe();
@@ -54,9 +39,11 @@ private:
     void PlusErzwingen();
     std::int32_t zieheZahl();
 
-    TrainerWindow& m_window;
-    RandomSource& m_random;
-    TrainingState m_state;
+    TrainerFenster& m_fenster;
+    Zufallsquelle& m_zufall;
+    Ansicht m_ansicht;
+    bool m_nurPositiv = false; // no negative operands or results
+    std::int32_t Loesung = 0;  // the result of the task shown
 };
 
 } // namespace mirelo

@@ -4,7 +4,7 @@
 // The decimal text of any 32-bit value, taken from the input's first bytes,
 // must read back to that value.
 
-#include "Conversions.h"
+#include "Umwandlungen.h"
 
 #include <algorithm>
 #include <array>

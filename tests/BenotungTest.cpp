@@ -1,5 +1,5 @@
+#include "Benotung.h"
 #include "ExactScore.h"
-#include "Grading.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,9 @@ class GradingOfScore : public testing::TestWithParam<Score> {};
 TEST_P(GradingOfScore, GivesPercentageAndGrade)
 {
     const auto& p = GetParam();
-    const double prozent = ProzentVon(p.richtige, p.anzahl);
-    EXPECT_EQ(ZensurFuer(prozent), p.zensur);
-    const std::string text = AuswertungText(p.richtige, p.anzahl, prozent, ZensurFuer(prozent), ",");
+    const double prozent = prozentVon(p.richtige, p.anzahl);
+    EXPECT_EQ(zensurFuer(prozent), p.zensur);
+    const std::string text = auswertungsSatz({p.richtige, p.anzahl, prozent, zensurFuer(prozent)}, ",");
     EXPECT_NE(text.find(std::string(" entspricht ") + p.prozentText + "% und"), std::string::npos) << text;
 }
 
@@ -44,18 +44,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Whatever the count, a ratio on a threshold must get the better grade and
 // one below it must not; checked against whole-number arithmetic.
-TEST(ZensurFuer, AgreesWithExactComparisonForEveryRatio)
+TEST(zensurFuer, AgreesWithExactComparisonForEveryRatio)
 {
     for (int anzahl = 1; anzahl <= 2000; ++anzahl)
         for (int richtige = 0; richtige <= anzahl; ++richtige)
-            ASSERT_EQ(ZensurFuer(ProzentVon(richtige, anzahl)), test::exactZensur(richtige, anzahl)) << richtige << "/" << anzahl;
+            ASSERT_EQ(zensurFuer(prozentVon(richtige, anzahl)), test::exactZensur(richtige, anzahl)) << richtige << "/" << anzahl;
 }
 
-TEST(AuswertungText, SingularForOneTaskPluralForMore)
+// The sentence on the screen and the one a screen reader says: one task or
+// more, the locale's separator.
+struct Sentence {
+    Wertung wertung;
+    const char* trenner;
+    const char* geschrieben;
+    const char* gesprochen;
+};
+
+TEST(Auswertung, WrittenAndSpoken)
 {
-    EXPECT_EQ(AuswertungText(1, 1, 100.0, 1, ","), "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
-    EXPECT_EQ(AuswertungText(3, 4, 75.0, 3, ","), "3 von 4 Aufgaben richtig entspricht 75,0% und damit Zensur: 3");
-    EXPECT_EQ(AuswertungText(0, 2, 0.0, 6, "."), "0 von 2 Aufgaben richtig entspricht 0.0% und damit Zensur: 6");
+    const Sentence table[] = {
+        {{1, 1, 100.0, 1}, ",", "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1",
+         "1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1"},
+        {{3, 4, 75.0, 3}, ",", "3 von 4 Aufgaben richtig entspricht 75,0% und damit Zensur: 3",
+         "3 von 4 Aufgaben richtig, 75,0 Prozent, Zensur 3"},
+        {{0, 2, 0.0, 6}, ".", "0 von 2 Aufgaben richtig entspricht 0.0% und damit Zensur: 6",
+         "0 von 2 Aufgaben richtig, 0.0 Prozent, Zensur 6"},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(auswertungsSatz(row.wertung, row.trenner), row.geschrieben);
+        EXPECT_EQ(auswertungGesprochen(row.wertung, row.trenner), row.gesprochen);
+    }
 }
 
 } // namespace

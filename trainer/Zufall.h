@@ -10,9 +10,9 @@
 
 namespace mirelo {
 
-class RandomSource {
+class Zufallsquelle {
 public:
-    virtual ~RandomSource() = default;
+    virtual ~Zufallsquelle() = default;
     // A uniformly distributed r with 0 <= r < n; n > 0.
     virtual int Random(int n) = 0;
     // Reseeds the generator for a new series.
@@ -21,20 +21,20 @@ public:
 
 // A Mersenne Twister that takes its seed from a seed source at each
 // Randomize(); the default source is the clock.
-class MersenneRandom final : public RandomSource {
+class MersenneZufall final : public Zufallsquelle {
 public:
-    using SeedSource = std::function<std::uint64_t()>;
+    using Saatquelle = std::function<std::uint64_t()>;
 
-    static std::uint64_t clockSeed();
+    static std::uint64_t saatAusDerUhr();
 
-    explicit MersenneRandom(SeedSource seeds = clockSeed);
+    explicit MersenneZufall(Saatquelle saaten = saatAusDerUhr);
 
     int Random(int n) override;
     void Randomize() override;
 
 private:
-    SeedSource m_seeds;
-    std::mt19937 m_engine;
+    Saatquelle m_saaten;
+    std::mt19937 m_generator;
 };
 
 } // namespace mirelo

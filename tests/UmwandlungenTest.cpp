@@ -1,4 +1,4 @@
-#include "Conversions.h"
+#include "Umwandlungen.h"
 #include "ExactScore.h"
 
 #include <gtest/gtest.h>

@@ -23,12 +23,12 @@ namespace mirelo {
 std::optional<std::int32_t> StrToInt(std::string_view text);
 
 // Decimal digits with a leading "-" when negative, nothing else.
-std::string IntToStr(std::int32_t value);
+std::string IntToStr(std::int32_t wert);
 
-// Fixed-point text with `digits` digits after `decimalSeparator`. Rounding
+// Fixed-point text with `stellen` digits after `dezimaltrenner`. Rounding
 // works on the shortest decimal form of the value, half away from zero,
 // so 6.25 gives "6,3" and a ratio that is 0.15 at heart gives "0,2" even
 // though its nearest double lies a hair below 0.15.
-std::string FloatToStrF(double value, int digits, std::string_view decimalSeparator);
+std::string FloatToStrF(double wert, int stellen, std::string_view dezimaltrenner);
 
 } // namespace mirelo

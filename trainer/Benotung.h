@@ -13,13 +13,22 @@ namespace mirelo {
 // Percentage of correct answers. The product comes first, so that a ratio
 // that equals a threshold exactly (41 of 50) yields exactly 82.0 and not
 // 81.99999999999999. `anzahl` must be positive.
-double ProzentVon(std::int32_t richtige, std::int32_t anzahl);
+double prozentVon(std::int32_t richtige, std::int32_t anzahl);
 
 // Grade for a percentage; a percentage on a threshold gets the better grade.
-int ZensurFuer(double prozent);
+int zensurFuer(double prozent);
+
+// The score of a series and the grade it earns.
+struct Wertung {
+    std::int32_t richtige = 0;
+    std::int32_t anzahl = 0;
+    double prozent = 0;
+    int zensur = 6;
+};
 
 // "3 von 4 Aufgaben richtig entspricht 75,0% und damit Zensur: 3"
-std::string AuswertungText(std::int32_t richtige, std::int32_t anzahl, double prozent, int zensur,
-                           std::string_view decimalSeparator);
+std::string auswertungsSatz(const Wertung& wertung, std::string_view dezimaltrenner);
+// The same as it is read aloud: "3 von 4 Aufgaben richtig, 75,0 Prozent, Zensur 3".
+std::string auswertungGesprochen(const Wertung& wertung, std::string_view dezimaltrenner);
 
 } // namespace mirelo

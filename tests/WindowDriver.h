@@ -1,0 +1,68 @@
+#pragma once
+
+// What the Qt test suites share to drive the real windows: finding a control
+// by name, reading the task's result as a pupil reads it, the message box a
+// pupil could click now, and a stand-in for the mail program.
+
+#include "TaskText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QUrl>
+#include <QWindow>
+
+#include <optional>
+
+namespace mirelo::test {
+
+// The control named `name` in `window`; a missing one ends the test run.
+template <typename W>
+W* control(const QWidget* window, const char* name)
+{
+    auto* w = window->findChild<W*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+// The result of the task in the window's "Aufgabe" field, when one is shown.
+inline std::optional<int> solution(const QWidget* window)
+{
+    const QString text = control<QPlainTextEdit>(window, "Aufgabe")->toPlainText();
+    const auto task = parseTask(text.toStdString());
+    return task ? std::optional<int>(task->result()) : std::nullopt;
+}
+
+// The message box that is up, once a pupil could click it: shown on the
+// screen and laid out. With Qt 6.8 a timer can see the box before its layout
+// has run, when its buttons are still zero pixels high and a click misses.
+inline QMessageBox* openMessage()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+        return nullptr;
+    const QAbstractButton* ok = box->button(QMessageBox::Ok);
+    return ok && !ok->rect().isEmpty() ? box : nullptr;
+}
+
+// Takes the mailto: links the program opens, instead of a mail program,
+// while it lives.
+class MailCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    MailCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open"); }
+    ~MailCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+} // namespace mirelo::test

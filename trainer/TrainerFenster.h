@@ -1,0 +1,64 @@
+#pragma once
+
+// What the trainer tells its window. After each event it hands over one
+// Rueckmeldung: the series as the pupil should now see it, the verdict on
+// the answer, a message when there is one, and what a screen reader should
+// say. The window decides which widget shows what, where the focus goes, how
+// the progress bar is scaled and how a message is shown; the trainer never
+// asks it anything and has finished its step before it calls. The main
+// window implements this with Qt widgets, the tests with a recording fake.
+// Texts are UTF-8.
+
+#include "Rechenart.h"
+
+#include <cstdint>
+#include <string>
+
+namespace mirelo {
+
+struct Ansicht {
+    // The operations in force. "+" alone when the pupil cleared the last box.
+    Rechenarten Auswahl = alleVier;
+    std::string AufgabeText;       // "(-3) · 4 =", empty before the first series
+    std::string aufgabeGesprochen; // the same read aloud: "minus 3 mal 4"
+    std::string auswertung;        // the prompt, or "3 von 4 Aufgaben richtig entspricht 75,0% und damit Zensur: 3"
+    std::int32_t Anzahl = 0;       // tasks posed in this series, the one shown included
+    std::int32_t Richtige = 0;     // right answers of the series
+
+    // Once a series has started the working surface shows; before, the
+    // instructions cover it.
+    bool serieLaeuft() const { return Anzahl > 0; }
+    // Answers graded so far: every task posed but the one shown.
+    std::int32_t bewertet() const { return serieLaeuft() ? Anzahl - 1 : 0; }
+};
+
+enum class Urteil {
+    Keins,     // a series started; no answer was given
+    Richtig,   // the answer was right
+    Falsch,    // the answer was wrong: the message gives the right result
+    Ungueltig, // the text was no number: the message says so, the task stays
+};
+
+struct Rueckmeldung {
+    Urteil urteil = Urteil::Keins;
+    Ansicht ansicht;
+    // A modal message with one "OK" button, or empty.
+    std::string meldung;
+    // What a screen reader says once the view (and any message) is through:
+    // the verdict, the evaluation and the task, in words.
+    std::string ansage;
+
+    // A wrong answer stays in the field while its message is up, and the
+    // next task comes after it; a refused one is emptied before its message
+    // says why.
+    bool meldungZuerst() const { return urteil == Urteil::Falsch; }
+};
+
+class TrainerFenster {
+public:
+    virtual ~TrainerFenster() = default;
+
+    virtual void zeigen(const Rueckmeldung& rueckmeldung) = 0;
+};
+
+} // namespace mirelo
