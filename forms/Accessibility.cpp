@@ -176,7 +176,8 @@ void announce(QWidget* source, const QString& text)
     QAccessible::updateAccessibility(&event);
 #else
     QWidget* window = source->window();
-    auto* notification = window->findChild<Notification*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* notification = dynamic_cast<Notification*>(
+        window->findChild<QWidget*>(QStringLiteral("Ansage"), Qt::FindDirectChildrenOnly));
     if (!notification)
         notification = new Notification(window);
     notification->say(text);

@@ -25,10 +25,12 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n qt6-wayland
 
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
 # X and Wayland displays to run the windows on, the German locale the real
-# program runs in, the sanitizers' and fuzzer's runtime, the desktop
-# validators and the packaging tools.
+# program runs in, the Orca screen reader with its speech and accessibility
+# buses, the sanitizers' and fuzzer's runtime, the desktop validators and the
+# packaging tools.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev pkg-config libxcb1-dev locales-all
                xvfb xauth openbox x11-utils xdotool xclip imagemagick weston
+               orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon dbus-bin
                clang libclang-rt-dev
                desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64)
 

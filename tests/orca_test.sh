@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# A blind pupil's series: the real program under the real Orca screen reader,
+# worked with the keyboard alone, and what Orca says checked at each step:
+# the start hint, each new task in words, right, wrong and refused answers,
+# the evaluation with its grade, the task and the evaluation when the focus
+# moves onto them, and the help text. Speech goes through speech-dispatcher
+# and espeak-ng into ALSA's null device; what Orca says is read from its
+# debug log. Run inside run-in-x.sh.
+#   orca_test.sh PATH_TO_MIRELO VERSION_TEXT
+# MIRELO_ORCA_LOG=FILE keeps what Orca said.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+
+# A session bus of our own, so that the accessibility bus, speech-dispatcher
+# and Orca are this test's alone.
+if [ -z "${MIRELO_ORCA_SESSION:-}" ]; then
+    MIRELO_ORCA_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+program=$1
+title="Mirelo $2"
+work=$(mktemp -d)
+chmod 700 "$work"
+pids=()
+orca_pid=
+cleanup() {
+    [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
+    # Orca ignores SIGTERM while idle.
+    if [ -n "$orca_pid" ]; then
+        kill "$orca_pid" 2>/dev/null || true
+        sleep 0.5
+        kill -9 "$orca_pid" 2>/dev/null || true
+    fi
+    [ -z "${MIRELO_ORCA_LOG:-}" ] || cp "$work/said" "$MIRELO_ORCA_LOG" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+[ -z "${MIRELO_ORCA_KEEP:-}" ] || trap 'cp "$work/orca.log" "$MIRELO_ORCA_KEEP"; cleanup' EXIT
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/runtime" LANG=de_DE.UTF-8 LANGUAGE=de NO_AT_BRIDGE=0
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Services the bus starts get this environment, not the one it was started in.
+dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_RUNTIME_DIR LANG LANGUAGE
+
+# The accessibility bus and its registry, with a screen reader announced.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+
+# speech-dispatcher with espeak-ng into the null device: without an audio
+# output it can open, Orca would wait for it for ever.
+mkdir -p "$work/speechd"
+cp -r /etc/speech-dispatcher/modules "$work/speechd/"
+cat /etc/speech-dispatcher/speechd.conf - >"$work/speechd/speechd.conf" <<'CONF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "de"
+CONF
+speech-dispatcher -s -t 0 -C "$work/speechd" -L "$work" >"$work/speechd.out" 2>&1 &
+pids+=($!)
+wait_for "speech-dispatcher" 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+    || { cat "$work/speechd.out" >&2; exit 1; }
+
+# Orca with fresh settings, braille and sounds off; its debug log written
+# line by line, or lines are lost when it is killed.
+mkdir -p "$work/orca"
+cat >"$work/orca/user-settings.conf" <<'CONF'
+{"general": {"startingProfile": ["Default", "default"], "activeProfile": ["Default", "default"]},
+ "keybindings": {}, "pronunciations": {},
+ "profiles": {"default": {"profile": ["Default", "default"],
+                          "enableBraille": false, "enableBrailleMonitor": false, "enableSound": false,
+                          "enableSpeech": true, "enableEchoByCharacter": false, "enableKeyEcho": false,
+                          "speechServerFactory": "orca.speechdispatcherfactory"}}}
+CONF
+cat >"$work/orca/orca-customizations.py" <<CONF
+import orca.debug
+orca.debug.debugFile = open("$work/orca.log", "w", buffering=1)
+CONF
+orca -u "$work/orca" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
+orca_pid=$!
+disown "$orca_pid" # killed below; no job notice
+
+# What Orca said so far, one utterance a line (an utterance may span lines
+# in the log).
+said() {
+    perl -0777 -ne 'while (/SPEECH OUTPUT: \x27(.*?)\x27(?:\{|$)/gms) { (my $u = $1) =~ s/\s+/ /g; print "$u\n" }' \
+        "$work/orca.log" 2>/dev/null >"$work/said" || true
+    cat "$work/said"
+}
+lines_said() { said | wc -l; }
+# Waits until Orca has said something matching the extended regex, after
+# line FROM of what it said.
+heard() {
+    local from=$1 pattern=$2
+    wait_for "Orca to say /$pattern/ (it said: $(said | tail -n +"$((from + 1))" | tr '\n' '|'))" 20 \
+        eval "said | tail -n +$((from + 1)) | grep -qE -- \"\$pattern\""
+}
+# Waits until Orca has been quiet for a moment.
+quiet() {
+    local before=-1 now
+    now=$(lines_said)
+    until [ "$now" -eq "$before" ]; do
+        before=$now
+        sleep 1
+        now=$(lines_said)
+    done
+}
+# The task as Orca read it in its last announcement, as a result.
+result_heard() {
+    local words
+    words=$(said | grep -oE 'Aufgabe, (minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+' | tail -n 1)
+    words=${words#Aufgabe, }
+    local task
+    task=$(sed -E 's/^minus ([0-9]+)/(-\1)/; s/ (plus|minus|mal|geteilt durch) minus ([0-9]+)$/ \1 (-\2)/;
+                   s/ plus / + /; s/ minus / - /; s/ mal / · /; s/ geteilt durch / : /; s/$/ =/' <<<"$words")
+    result_of "$task"
+}
+key() { xdotool key --delay 60 "$@"; }
+
+wait_for "Orca to start" 60 eval 'grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null' \
+    || { cat "$work/orca.out" >&2; exit 1; }
+quiet
+
+n=$(lines_said)
+"$program" >"$work/program.out" 2>&1 &
+pids+=($!)
+wait_for "the main window" 20 eval '[ "$(windows_titled "$title")" -eq 1 ]'
+heard "$n" "Klick und schon geht es los"
+heard "$n" "Drücke eine Taste um zu beginnen"
+quiet
+
+n=$(lines_said)
+key a
+heard "$n" "Aufgabe, (minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+"
+quiet
+
+n=$(lines_said)
+right=$(result_heard)
+xdotool type --delay 60 -- "$right"
+key Return
+heard "$n" "Richtig\. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1\. Aufgabe, "
+quiet
+
+n=$(lines_said)
+right=$(result_heard)
+xdotool type --delay 60 -- "$((right + 1))"
+key Return
+heard "$n" "Richtig war: $right"
+quiet
+n=$(lines_said)
+key Return
+heard "$n" "1 von 2 Aufgaben richtig, 50,0 Prozent, Zensur 4\. Aufgabe, "
+quiet
+
+n=$(lines_said)
+xdotool type --delay 60 abc
+key Return
+heard "$n" "Keine gültige Eingabe"
+quiet
+n=$(lines_said)
+key Return
+heard "$n" "Aufgabe, "
+quiet
+
+# The task field and the evaluation, as the focus comes onto them.
+n=$(lines_said)
+key shift+Tab
+heard "$n" "(minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+"
+quiet
+n=$(lines_said)
+key Tab Tab Tab
+heard "$n" "1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4"
+quiet
+
+# Help: its memory aid is read as the dialog opens; OK goes back to the answer.
+n=$(lines_said)
+key Tab Tab Tab Tab Tab space
+heard "$n" "ESELSBRÜCKE"
+quiet
+n=$(lines_said)
+key Return
+heard "$n" "Dein Ergebnis"
+
+if grep -E "Richtig war|Aufgabe, " "$work/said" | grep -qE '\(|·'; then
+    fail "a task was read as symbols: $(grep -E '\(|·' "$work/said" | head -n 1)"
+fi
+echo "Orca said the start hint, every task in words, right, wrong, refused, the evaluation with its grade and the help"
