@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The moments a pupil waits for, on the real windows, each from the input
 // event until what it changed has been repainted (Qt's own scheduled
 // repaint, run at once):

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program, waits for the X server to map its first top-level
 // window, then lets it idle and reads its resident memory.
 //

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of Mirelo against the floor (an empty Qt Widgets window of the same
 # size), side by side on one Xvfb display without a window manager: time from
 # exec until the main window is mapped, and resident memory after a second of

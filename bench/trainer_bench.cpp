@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of the trainer without any window: starting a series, and grading one
 // answer (parse, compare, texts, next task; the benchmark reads each task text
 // as a pupil would, and that counts too). A long series shows whether memory

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Finds what the tests and benchmarks need and lists in
 # MIRELO_MISSING_TEST_PACKAGES the Debian packages that are missing.
 set(MIRELO_MISSING_TEST_PACKAGES "")

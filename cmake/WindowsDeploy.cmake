@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What mirelo.exe needs beside it on Windows, for the build tree and for the
 # installed folder: the Qt DLLs, the windows platform and native style
 # plugins, the MinGW runtime and Qt's German texts. A cross build has no

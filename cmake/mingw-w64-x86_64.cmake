@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 toolchain. The
 # posix thread model is the one Qt needs (std::thread, std::mutex).
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the two windows share in looks and language: their typefaces, their

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the icon source mirelo.svg to the committed PNG and ICO files.
 # Needs ImageMagick with an SVG reader (apt-get install imagemagick librsvg2-bin).
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-builds the parts of Qt that Mirelo uses for 64-bit Windows, from
 # Debian's source of the host's own Qt, with MinGW-w64. The result is kept in
 # a cache folder outside the source tree, named by the Qt version and the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-builds Mirelo for 64-bit Windows in build-win/: mirelo.exe with the
 # DLLs it needs in build-win/bin, the portable mirelo-<version>-win64.zip and
 # the installer mirelo-<version>-x64.msi. The first run builds Qt for Windows

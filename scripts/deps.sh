@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts: installs the Debian packages that are missing, and
 # nothing when all are there. Every name holds on Debian 12 and Debian 13.
 
@@ -32,7 +36,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev pkg-config libxcb1-dev locales-all
                xvfb xauth openbox x11-utils xdotool xclip imagemagick weston
                orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon dbus-bin
                clang libclang-rt-dev
-               desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64)
+               desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64
+               lintian devscripts reuse)
 
 # The Windows build: the MinGW-w64 cross compiler, Qt's build tools, Wine to
 # run the result, and wixl for the MSI.

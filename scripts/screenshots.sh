@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the pictures in docs/ from the real program: the main window with
 # its instructions, a running series, and the help window, on the Xvfb
 # display with the openbox window manager that the window tests use, as a

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Mirelo with its tests and benchmarks and runs every test: the normal
 # build (window tests on X11, at twice the scale and on Wayland), the same
 # suite under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer,

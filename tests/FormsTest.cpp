@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real windows, driven as a pupil drives them: clicks and keys in,
 // texts, message boxes and focus out.
 

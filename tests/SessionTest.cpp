@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long random session on the real windows: clicks anywhere and on every
 // control, random text and keys, pasted junk, box toggles, restarts, help,
 // right and wrong answers; every message box is answered. After each event

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Reads a task text back, as a pupil reads it: "(-3) · 4 =" is -3, "·", 4.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the shell tests and scripts: failing with a message, waiting
 # for something to happen, and reading the program's windows and tasks.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built program into a temporary prefix and builds the Debian
 # package, then checks both with the desktop's own validators.
 #   install_test.sh BUILD_DIR APP_ID VERSION
@@ -47,7 +52,11 @@ for needed in $owners qt6-qpa-plugins; do
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/mirelo "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml"; do
+for file in ./usr/bin/mirelo "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
+            ./usr/share/doc/mirelo/copyright ./usr/share/doc/mirelo/changelog.gz \
+            ./usr/share/man/man1/mirelo.1.gz ./usr/share/man/de/man1/mirelo.1.gz; do
     grep -qF "$file" <<<"$contents" || fail "package lacks $file"
 done
+# Debian's rules: no error, no warning.
+lint=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lint"
 echo "installed and packaged: $(basename "$deb"); Depends: $depends"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The MSI as a school's IT uses it, in a fresh Wine prefix: a silent install,
 # the program started from the target of its Start-menu shortcut, a short
 # series worked with keys and ended with ENDE (exit status 0), then a silent

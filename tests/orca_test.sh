@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A blind pupil's series: the real program under the real Orca screen reader,
 # worked with the keyboard alone, and what Orca says checked at each step:
 # the start hint, each new task in words, right, wrong and refused answers,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program and works it as a pupil does, with keys and mouse:
 # a key starts the series, a right answer counts, a wrong one brings the
 # message with the right result, "Hilfe" opens the help, "ENDE" ends the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command in a fresh X display with a window manager, so that windows
 # are mapped, framed, activated and focused as on a pupil's desktop.
 #   run-in-x.sh COMMAND [ARGS...]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program as a native Wayland client, in a Weston compositor of its
 # own: a key starts a series, a refused answer and a wrong one each bring
 # their message, Enter closes it, Tab and Enter on ENDE end the program. It

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compiles the Windows resource script with MinGW's windres and reads the
 # version information back from the compiled resource.
 #   windows_resource_test.sh WINDRES RC_FILE VERSION (e.g. 1.0.4)

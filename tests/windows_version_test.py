@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the version resource back from the built mirelo.exe.
 
     windows_version_test.py MIRELO_EXE VERSION   (VERSION e.g. 1.0.4)

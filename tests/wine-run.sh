@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a Windows program under Wine, in a Wine prefix of its own beside the
 # build's programs, made on first use, one for each program so that tests can
 # run side by side. Its exit status is the program's; Wine's helper processes

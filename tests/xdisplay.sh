@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that need an X display: starts Xvfb, and openbox
 # where windows must be framed, activated and focused as on a pupil's
 # desktop. Each fails loudly, with the server's log, when something does not

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The training series: it poses tasks, grades the answers and keeps the

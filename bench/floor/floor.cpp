@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for Mirelo's start-up figures: the least a Qt Widgets program of
 // the same size costs, one window with one label.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the answer parser. Every input is read by StrToInt and
 // by an independent reference that follows the answer syntax rule by rule
 // (prefix table, std::from_chars, explicit digit counts); the two must agree.
