@@ -50,34 +50,68 @@ add_custom_target(windows_runtime
   COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${MIRELO_QTBASE_DE}" "${bin}/translations"
   COMMAND_EXPAND_LISTS
   VERBATIM)
-add_dependencies(trainer windows_runtime)
+add_dependencies(mirelo windows_runtime)
+
+# What the packages must carry beside the program: Mirelo's licence, Qt's
+# licences and the notices of the third-party code compiled into the shipped
+# Qt DLLs, the GCC runtime's and MinGW-w64's notices, and a note on the Qt
+# source used and how to rebuild those DLLs.
+get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+set(licenses "${PROJECT_BINARY_DIR}/licenses")
+file(REMOVE_RECURSE "${licenses}")
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+execute_process(COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/scripts/qt-notices.py" "${qt_prefix}" "${licenses}"
+                RESULT_VARIABLE notices_failed)
+if(notices_failed)
+  message(FATAL_ERROR "The Qt licence notices could not be written; rebuild Qt with scripts/build-qt-windows.sh")
+endif()
+file(GLOB qt_dsc "${qt_prefix}/source/qt6-base_*.dsc")
+get_filename_component(qt_dsc "${qt_dsc}" NAME)
+string(REGEX REPLACE "^qt6-base_(.*)[.]dsc$" "\\1" QT_DEBIAN_VERSION "${qt_dsc}")
+# The Debian packages the runtime DLLs come from carry their notices.
+foreach(pair "GCC;libstdc[+][+]-6[.]dll" "MinGW-w64;libwinpthread-1[.]dll")
+  list(GET pair 0 name)
+  list(GET pair 1 pattern)
+  set(dlls ${runtime_dlls})
+  list(FILTER dlls INCLUDE REGEX "${pattern}$")
+  file(REAL_PATH "${dlls}" dll)
+  execute_process(COMMAND dpkg -S "${dll}" OUTPUT_VARIABLE owner OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX REPLACE ":.*" "" owner "${owner}")
+  file(MAKE_DIRECTORY "${licenses}/${name}")
+  file(COPY_FILE "/usr/share/doc/${owner}/copyright" "${licenses}/${name}/copyright.txt")
+endforeach()
+file(COPY_FILE /usr/share/common-licenses/GPL-3 "${licenses}/GCC/GPL-3.0.txt")
+configure_file("${PROJECT_SOURCE_DIR}/resources/licenses-README.txt.in" "${licenses}/README.txt" @ONLY NEWLINE_STYLE CRLF)
+install(DIRECTORY "${licenses}/" DESTINATION licenses)
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt" DESTINATION . RENAME LICENSE.txt)
 
 # The packages: a portable zip and an MSI, both from the installed folder.
 set(stage "${PROJECT_BINARY_DIR}/stage")
 set(portable "mirelo-${MIRELO_VERSION_TEXT}-win64")
 set(MIRELO_ZIP_FILE "${PROJECT_BINARY_DIR}/${portable}.zip")
 set(MIRELO_MSI_FILE "${PROJECT_BINARY_DIR}/mirelo-${MIRELO_VERSION_TEXT}-x64.msi")
+# The product code belongs to the version: the same version, the same code.
+string(UUID MIRELO_PRODUCT_CODE NAMESPACE 0A49C362-8908-42F9-8744-FF9F3E763B5C
+       NAME "product-${PROJECT_VERSION}" TYPE SHA1 UPPER)
 configure_file("${PROJECT_SOURCE_DIR}/resources/mirelo.wxs.in" "${PROJECT_BINARY_DIR}/mirelo.wxs" @ONLY)
 find_program(WIXL wixl)
 find_program(WIXL_HEAT wixl-heat)
-if(WIXL AND WIXL_HEAT)
-  # Qt's and MinGW's DLLs come with their symbols; --strip reaches only our
-  # own targets.
+find_program(MSIBUILD msibuild)
+find_program(FAKETIME faketime)
+find_program(ZIP zip)
+if(WIXL AND WIXL_HEAT AND MSIBUILD AND FAKETIME AND ZIP)
   add_custom_command(
-    OUTPUT "${MIRELO_ZIP_FILE}" "${MIRELO_MSI_FILE}"
+    OUTPUT "${MIRELO_ZIP_FILE}" "${MIRELO_MSI_FILE}" "${PROJECT_BINARY_DIR}/SHA256SUMS"
     COMMAND "${CMAKE_COMMAND}" -E rm -rf "${stage}"
     COMMAND "${CMAKE_COMMAND}" --install "${PROJECT_BINARY_DIR}" --prefix "${stage}/${portable}"
-    COMMAND sh -c "find '${stage}' -name '*.dll' -o -name '*.exe' | xargs '${CMAKE_STRIP}' --strip-unneeded"
-    COMMAND "${CMAKE_COMMAND}" -E chdir "${stage}" "${CMAKE_COMMAND}" -E tar cf "${MIRELO_ZIP_FILE}" --format=zip
-            "${portable}"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${PROJECT_SOURCE_DIR}/resources/mirelo.ico" "${stage}/mirelo.ico"
-    COMMAND sh -c "cd '${stage}' && find '${portable}' -type f | LC_ALL=C sort | '${WIXL_HEAT}' -p '${portable}/' --win64 --directory-ref INSTALLDIR --component-group MireloFiles --var var.SourceDir > files.wxs"
-    COMMAND "${CMAKE_COMMAND}" -E chdir "${stage}" "${WIXL}" --arch x64 -D Win64=yes -D "SourceDir=${portable}"
-            -o "${MIRELO_MSI_FILE}" "${PROJECT_BINARY_DIR}/mirelo.wxs" files.wxs
-    DEPENDS mirelo windows_runtime "${PROJECT_BINARY_DIR}/mirelo.wxs"
+    COMMAND "${CMAKE_COMMAND}" -E env "SOURCE_DATE_EPOCH=${MIRELO_EPOCH}"
+            "${PROJECT_SOURCE_DIR}/cmake/pack-windows.sh" "${stage}" "${portable}" "${MIRELO_ZIP_FILE}"
+            "${MIRELO_MSI_FILE}" "${PROJECT_BINARY_DIR}/mirelo.wxs" "${PROJECT_SOURCE_DIR}/resources/mirelo.ico"
+            "${CMAKE_STRIP}" "${MIRELO_VERSION_TEXT}" "${PROJECT_SOURCE_DIR}/scripts/sign-windows.sh"
+    DEPENDS mirelo windows_runtime "${PROJECT_BINARY_DIR}/mirelo.wxs" "${PROJECT_SOURCE_DIR}/cmake/pack-windows.sh"
     COMMENT "Packing ${portable}.zip and mirelo-${MIRELO_VERSION_TEXT}-x64.msi"
     VERBATIM)
   add_custom_target(windows_packages ALL DEPENDS "${MIRELO_ZIP_FILE}" "${MIRELO_MSI_FILE}")
 else()
-  message(STATUS "No MSI: install wixl (msitools) to build it")
+  message(STATUS "No packages: install wixl and msibuild (msitools), faketime and zip to build them")
 endif()

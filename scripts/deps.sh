@@ -40,6 +40,7 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev pkg-config libxcb1-dev locales-all
                lintian devscripts reuse)
 
 # The Windows build: the MinGW-w64 cross compiler, Qt's build tools, Wine to
-# run the result, and wixl for the MSI.
+# run the result, zip, wixl, msitools and faketime for the packages,
+# osslsigncode and openssl to sign them.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build perl xz-utils wine fonts-wine
-                  wixl python3-pefile binutils)
+                  wixl msitools python3 python3-pefile binutils zip faketime osslsigncode openssl)

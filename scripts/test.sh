@@ -7,8 +7,9 @@
 # Builds Mirelo with its tests and benchmarks and runs every test: the normal
 # build (window tests on X11, at twice the scale and on Wayland), the same
 # suite under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer,
-# a bounded fuzz run of the answer parser, and the Windows build with its
-# tests under Wine.
+# a bounded fuzz run of the answer parser, the Windows build with its tests
+# under Wine, and two builds of the last commit that must give the same
+# packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -42,3 +43,6 @@ ctest --test-dir build-fuzz --output-on-failure
 echo "== Windows build, tested under Wine"
 scripts/build-windows.sh -DMIRELO_TESTS=ON
 ctest --test-dir build-win --output-on-failure --parallel "$jobs"
+
+echo "== Reproducibility: two builds of the last commit"
+scripts/reproducible.sh

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Packs the installed Windows folder into the portable zip and the MSI, the
+# same bytes from the same commit: every file time is SOURCE_DATE_EPOCH,
+# entries stand in a fixed order, and the MSI's dates and package code come
+# from the version and that epoch, not from the clock. Signs mirelo.exe and
+# the MSI when a certificate is given (scripts/sign-windows.sh), and writes
+# SHA256SUMS beside the packages.
+#   pack-windows.sh STAGE PORTABLE_NAME ZIP MSI WXS ICON STRIP VERSION SIGN_SCRIPT
+set -euo pipefail
+stage=$1 portable=$2 zip=$3 msi=$4 wxs=$5 icon=$6 strip=$7 version=$8 sign=$9
+epoch=${SOURCE_DATE_EPOCH:?}
+export TZ=UTC LC_ALL=C
+
+cd "$stage"
+# Qt's and MinGW's DLLs come with their symbols; CMake's --strip reaches only
+# our own targets.
+find "$portable" \( -name '*.dll' -o -name '*.exe' \) -exec "$strip" --strip-unneeded {} +
+"$sign" "$portable/mirelo.exe"
+cp "$icon" mirelo.ico
+find . -exec touch -h -d "@$epoch" {} +
+
+rm -f "$zip"
+find "$portable" -type f | sort | zip -X -D -q "$zip" -@
+
+find "$portable" -type f | sort \
+    | wixl-heat -p "$portable/" --win64 --directory-ref INSTALLDIR --component-group MireloFiles \
+                --var var.SourceDir >files.wxs
+# wixl takes its dates from the clock.
+rm -f "$msi"
+faketime "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')" \
+    wixl --arch x64 -D Win64=yes -D "SourceDir=$portable" -o "$msi" "$wxs" files.wxs
+# The package code, which wixl draws at random: a name-based UUID of the
+# version and the epoch.
+package_code=$(python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.NAMESPACE_URL, "mirelo-msi:" + sys.argv[1] + ":" + sys.argv[2])).upper())' "$version" "$epoch")
+faketime "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')" \
+    msibuild "$msi" -s "Mirelo $version" Mirelo "x64;1031" "{$package_code}"
+"$sign" "$msi"
+
+cd "$(dirname "$zip")"
+sha256sum "$(basename "$zip")" "$(basename "$msi")" >SHA256SUMS

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Signs copies of mirelo.exe and the MSI with a throw-away self-signed
+# code-signing certificate, as the build does when given one, and verifies
+# both signatures.
+#   signing_test.sh EXE MSI
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Mirelo Test Signing" \
+    -addext "extendedKeyUsage=codeSigning" -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
+password="test-$RANDOM$RANDOM"
+openssl pkcs12 -export -inkey "$work/key.pem" -in "$work/cert.pem" -passout "pass:$password" \
+    -out "$work/signing.p12"
+cp "$1" "$work/mirelo.exe"
+cp "$2" "$work/mirelo.msi"
+
+output=$(MIRELO_SIGN_PKCS12="$work/signing.p12" MIRELO_SIGN_PASSWORD="$password" \
+    "$here/../scripts/sign-windows.sh" "$work/mirelo.exe" "$work/mirelo.msi")
+grep -qF "$password" <<<"$output" && fail "the password shows in the output"
+for file in mirelo.exe mirelo.msi; do
+    cmp -s "$work/$file" "$1" && fail "$file unchanged"
+    osslsigncode verify -CAfile "$work/cert.pem" -in "$work/$file" >"$work/verify.log" 2>&1 \
+        || { cat "$work/verify.log" >&2; fail "$file: signature does not verify"; }
+    grep -q "Message digest algorithm *: SHA256" "$work/verify.log" || fail "$file: not signed with SHA-256"
+done
+unsigned=$(MIRELO_SIGN_PKCS12= "$here/../scripts/sign-windows.sh" "$work/mirelo.exe")
+[ "$(wc -l <<<"$unsigned")" -eq 1 ] && [[ $unsigned == "Not signed:"* ]] || fail "without a certificate: $unsigned"
+echo "mirelo.exe and the MSI signed (Authenticode, SHA-256) and verified; unsigned without a certificate"
