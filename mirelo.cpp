@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <chrono>
 #include <cstdlib>
@@ -40,7 +42,11 @@ int main(int argc, char* argv[])
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("mirelo"));
         QGuiApplication::setDesktopFileName(QStringLiteral(MIRELO_APP_ID));
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/mirelo-32.png")));
+        // Read as the PNG it is: guessing the format would load every image
+        // plugin (and libjpeg) before the window can show.
+        QImageReader icon(QStringLiteral(":/mirelo-32.png"), "png");
+        icon.setAutoDetectImageFormat(false);
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
         installGermanQtTexts(app);
         installAccessibility();
 

@@ -188,6 +188,9 @@ TForm1::TForm1(QWidget* parent)
     Anleitung = memo(this, "Anleitung", QStringLiteral("Anleitung"), {8, 8, 465, 201});
     Anleitung->setFont(Fonts::comicSans(16));
     Anleitung->setFrameShape(QFrame::NoFrame);
+    // Opaque: the controls it covers need not be painted for the first
+    // picture.
+    Anleitung->setAutoFillBackground(true);
     followPalette();
     Anleitung->setPlainText(InstructionText);
     Anleitung->setToolTip(QStringLiteral("Klick und schon geht es los!"));
