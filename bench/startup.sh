@@ -12,7 +12,7 @@
 #   bench/startup.sh [RUNS]        (after scripts/test.sh, which builds build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-15}
+runs=${1:-21}
 mirelo=build/mirelo
 floor=build/bench/floor/floor
 mapwait=build/bench/mapwait
