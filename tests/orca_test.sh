@@ -107,89 +107,74 @@ heard() {
 }
 # Waits until Orca has been quiet for a moment.
 quiet() {
-    local before=-1 now
+    local before=-1 now rounds=0
     now=$(lines_said)
-    until [ "$now" -eq "$before" ]; do
+    until [ "$now" -eq "$before" ] || [ "$rounds" -ge 30 ]; do
         before=$now
         sleep 1
         now=$(lines_said)
+        rounds=$((rounds + 1))
     done
 }
-# The task as Orca read it in its last announcement, as a result.
+# The task of Orca's last announcement, in words, and as a result.
+task_heard() {
+    said | grep -oE "Aufgabe, $spoken_task" | tail -n 1 | sed 's/^Aufgabe, //'
+}
 result_heard() {
-    local words
-    words=$(said | grep -oE 'Aufgabe, (minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+' | tail -n 1)
-    words=${words#Aufgabe, }
     local task
     task=$(sed -E 's/^minus ([0-9]+)/(-\1)/; s/ (plus|minus|mal|geteilt durch) minus ([0-9]+)$/ \1 (-\2)/;
-                   s/ plus / + /; s/ minus / - /; s/ mal / · /; s/ geteilt durch / : /; s/$/ =/' <<<"$words")
+                   s/ plus / + /; s/ minus / - /; s/ mal / · /; s/ geteilt durch / : /; s/$/ =/' <<<"$(task_heard)")
     result_of "$task"
 }
+spoken_task='(minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+'
 key() { xdotool key --delay 60 "$@"; }
+answer() {
+    xdotool type --delay 60 -- "$1"
+    key Return
+}
+# step PATTERN COMMAND...: runs COMMAND, waits until Orca has said PATTERN,
+# then until it is quiet again.
+step() {
+    local pattern=$1 from
+    shift
+    from=$(lines_said)
+    "$@"
+    heard "$from" "$pattern"
+    quiet
+}
+start_program() {
+    "$program" >"$work/program.out" 2>&1 &
+    pids+=($!)
+}
 
 wait_for "Orca to start" 60 eval 'grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null' \
     || { cat "$work/orca.out" >&2; exit 1; }
 quiet
 
-n=$(lines_said)
-"$program" >"$work/program.out" 2>&1 &
-pids+=($!)
-wait_for "the main window" 20 eval '[ "$(windows_titled "$title")" -eq 1 ]'
-heard "$n" "Klick und schon geht es los"
-heard "$n" "Drücke eine Taste um zu beginnen"
-quiet
+# The instructions as the program starts, with the hint that a key starts.
+step "Klick und schon geht es los" start_program
+said | grep -q "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
 
-n=$(lines_said)
-key a
-heard "$n" "Aufgabe, (minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+"
-quiet
-
-n=$(lines_said)
+step "Aufgabe, $spoken_task" key a
 right=$(result_heard)
-xdotool type --delay 60 -- "$right"
-key Return
-heard "$n" "Richtig\. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1\. Aufgabe, "
-quiet
+step "Richtig\. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1\. Aufgabe, $spoken_task" answer "$right"
 
-n=$(lines_said)
 right=$(result_heard)
-xdotool type --delay 60 -- "$((right + 1))"
-key Return
-heard "$n" "Richtig war: $right"
-quiet
-n=$(lines_said)
-key Return
-heard "$n" "1 von 2 Aufgaben richtig, 50,0 Prozent, Zensur 4\. Aufgabe, "
-quiet
+step "Richtig war: $right" answer "$((right + 1))"
+step "1 von 2 Aufgaben richtig, 50,0 Prozent, Zensur 4\. Aufgabe, $spoken_task" key Return
 
-n=$(lines_said)
-xdotool type --delay 60 abc
-key Return
-heard "$n" "Keine gültige Eingabe"
-quiet
-n=$(lines_said)
-key Return
-heard "$n" "Aufgabe, "
-quiet
+task=$(task_heard)
+step "Keine gültige Eingabe" answer abc
+step "Aufgabe, $task" key Return
 
-# The task field and the evaluation, as the focus comes onto them.
-n=$(lines_said)
-key shift+Tab
-heard "$n" "(minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+"
-quiet
-n=$(lines_said)
-key Tab Tab Tab
-heard "$n" "1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4"
-quiet
+# The task field and the evaluation, as the focus comes onto them: the task
+# in words, the evaluation whole.
+step "^$task\.?$" key shift+Tab
+step "1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4" key Tab Tab Tab
 
 # Help: its memory aid is read as the dialog opens; OK goes back to the answer.
-n=$(lines_said)
-key Tab Tab Tab Tab Tab space
-heard "$n" "ESELSBRÜCKE"
-quiet
-n=$(lines_said)
-key Return
-heard "$n" "Dein Ergebnis"
+step "Hilfe Dialog ESELSBRÜCKE" key Tab Tab Tab Tab Tab space
+step "Dein Ergebnis" key Return
 
 if grep -E "Richtig war|Aufgabe, " "$work/said" | grep -qE '\(|·'; then
     fail "a task was read as symbols: $(grep -E '\(|·' "$work/said" | head -n 1)"
