@@ -58,7 +58,7 @@ wait_for "the wrong answer to count" 10 evaluation_is "1 von 2 Aufgaben richtig 
 xdotool mousemove --window "$window" 356 192 click 1 # "Hilfe"
 wait_for "the help window" 10 eval '[ "$(windows_titled Hilfe)" -eq 1 ]'
 xdotool mousemove --window "$window" 452 192 click 1 # "ENDE"
-
+wait_for "the windows to close after ENDE" 10 eval '[ "$(windows_titled "$title")" -eq 0 ] && [ "$(windows_titled Hilfe)" -eq 0 ]'
 expect_clean_exit "$pid" "$work/out"
 pid=
 echo "started, answered right and wrong, opened help, ended cleanly"

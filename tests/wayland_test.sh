@@ -102,7 +102,9 @@ step "the message with the right result" 1 2 3 4 5 Return # never right: results
 step "the message to close" Return
 focus_answer
 xdotool key Tab Return # Tab from the answer field reaches ENDE
-
+# First the window must go (the keys arrived and ENDE closed it), then the
+# process must end: two faults, told apart.
+wait_for "the window to close after Tab and Enter on ENDE" 20 eval 'screen now && ! differ empty now "$blink"'
 expect_clean_exit "$pid" "$work/out"
 pid=
 echo "a native Wayland client: started, answered, ended cleanly"
