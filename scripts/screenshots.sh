@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Renders the pictures in docs/ from the real program: the main window with
-# its instructions, a running series, and the help window, on the Xvfb
+# its instructions, a running series, the help window, and a series in a dark
+# desktop theme (GTK's Adwaita-dark through Qt's GTK platform theme), on the Xvfb
 # display with the openbox window manager that the window tests use, as a
 # pupil would see them.
 set -euo pipefail
@@ -13,7 +14,8 @@ cd "$(dirname "$0")/.."
 
 if [ -z "${MIRELO_SCREENSHOT_DISPLAY:-}" ]; then
     source scripts/deps.sh
-    ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils xclip imagemagick
+    ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils xclip imagemagick \
+        qt6-gtk-platformtheme
     cmake -S . -B build
     cmake --build build --parallel "$(nproc)" --target mirelo
     MIRELO_SCREENSHOT_DISPLAY=1 exec tests/run-in-x.sh "$0"
@@ -62,4 +64,16 @@ helper=$(timeout 10 xdotool search --sync --onlyvisible --name '^Hilfe$' | head 
 [ -n "$helper" ] || { echo "the help window did not appear" >&2; exit 1; }
 sleep 0.3
 shoot "$helper" docs/mirelo-hilfe.png
-echo "Written: docs/mirelo-anleitung.png docs/mirelo-serie.png docs/mirelo-hilfe.png"
+
+kill "$mirelo"
+wait "$mirelo" 2>/dev/null || true
+GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3 LANG=de_DE.UTF-8 build/mirelo &
+mirelo=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$mirelo" --name '^Mirelo ' | head -n 1)
+[ -n "$window" ] || { echo "the main window did not appear in the dark theme" >&2; exit 1; }
+sleep 0.5
+xdotool type a
+sleep 0.3
+for how in right wrong right; do answer "$how"; done
+shoot "$window" docs/mirelo-dunkel.png
+echo "Written: docs/mirelo-anleitung.png docs/mirelo-serie.png docs/mirelo-hilfe.png docs/mirelo-dunkel.png"

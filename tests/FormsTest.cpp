@@ -894,6 +894,8 @@ private slots:
         startSeries();
         QVERIFY(answerRight());
 
+        QString lowest;
+        double lowestRatio = 21;
         for (QWidget* window : {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get())}) {
             for (QWidget* w : window->findChildren<QWidget*>()) {
                 const bool hasText = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)
@@ -904,11 +906,18 @@ private slots:
                 const QColor text = surface->palette().color(surface->foregroundRole());
                 const QColor background = surface->palette().color(surface->backgroundRole());
                 const double ratio = contrastRatio(text, background);
+                if (ratio < lowestRatio) {
+                    lowestRatio = ratio;
+                    lowest = w->objectName();
+                }
                 QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3 is %4 : 1")
                                                       .arg(w->objectName(), text.name(), background.name())
                                                       .arg(ratio, 0, 'f', 2)));
             }
         }
+        qInfo("lowest contrast: %s, %.2f : 1; the feedback address %.2f : 1", qPrintable(lowest), lowestRatio,
+              contrastRatio(control<QLabel>("eMailAdr")->palette().color(QPalette::WindowText),
+                            form1->palette().color(QPalette::Window)));
     }
 
     // Last: it runs the event loop until the program would end.
