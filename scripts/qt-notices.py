@@ -22,10 +22,11 @@ import re
 import sys
 import tarfile
 
-# The objects of what ships: Core, Gui, Widgets (with the bundled libraries
-# they link) and the platform and style plugins; not QtTest, which only the
-# tests use.
-NOT_SHIPPED = re.compile(r"^src/testlib/|/Test\.dir/|/Test_autogen/")
+# The objects of what ships: Core, Gui, Widgets with the bundled libraries
+# they link, the entry point linked into mirelo.exe, and the windows platform
+# and native style plugins. Not QtTest, which only the tests use, nor the
+# other plugins and support libraries Qt builds besides.
+SHIPPED = re.compile(r"^src/(corelib|gui|widgets|3rdparty|entrypoint|plugins/platforms/windows|plugins/styles)/")
 
 
 def compiled_files(deps_file):
@@ -38,7 +39,7 @@ def compiled_files(deps_file):
                 continue
             if not line.startswith(" "):
                 target = line.split(":", 1)[0]
-                shipped = not NOT_SHIPPED.search(target)
+                shipped = bool(SHIPPED.match(target))
             elif shipped:
                 path = line.strip()
                 if not path.startswith("/") and not path.startswith(".."):
@@ -83,28 +84,30 @@ def main():
         listed = []
         for path in sorted(p for p in members if p.endswith("qt_attribution.json")):
             folder = posixpath.dirname(path)
-            for entry in entries(json.loads(read(path))):
+            # Some of them hold raw line breaks inside strings.
+            for entry in entries(json.loads(read(path), strict=False)):
                 if entry.get("QtUsage", "").startswith("Used in Qt Tests") or entry.get("Type") == "tool":
                     continue
-                named = entry.get("Files", "").split()
-                if named:
-                    used = any(posixpath.join(folder, f) in compiled for f in named)
-                else:
-                    used = any(f.startswith(folder + "/") for f in compiled)
+                # "Files" names the files, "Path" a file or a folder; without
+                # either, the component is all of the attribution's folder.
+                named = entry.get("Files", "").split() or entry.get("Path", "").split()
+                paths = [posixpath.normpath(posixpath.join(folder, f)) for f in named] or [folder]
+                used = any(f == p or f.startswith(p + "/") for p in paths for f in compiled)
                 if not used:
                     continue
                 ident = entry.get("Id") or posixpath.basename(folder)
-                target = third / ident
-                target.mkdir(exist_ok=True)
                 for licence in licence_files(entry):
                     licence_path = posixpath.normpath(posixpath.join(folder, licence))
                     if licence_path in members:
+                        target = third / ident
+                        target.mkdir(exist_ok=True)
                         (target / posixpath.basename(licence_path)).write_bytes(read(licence_path))
                 listed.append(entry | {"Id": ident})
 
     with open(qt_dir / "THIRD-PARTY.txt", "w", encoding="utf-8", newline="\r\n") as summary:
         summary.write(f"Third-party code in the Qt {version.split('+')[0]} libraries shipped with Mirelo\n")
-        summary.write(f"(Debian source package qt6-base {version}). Each licence text is in third-party/<Id>/.\n\n")
+        summary.write(f"(Debian source package qt6-base {version}). Licence texts are in third-party/<Id>/;\n")
+        summary.write("a component without one states its licence here.\n\n")
         for entry in sorted(listed, key=lambda e: e["Id"].lower()):
             summary.write(f"{entry.get('Name', entry['Id'])} {entry.get('Version', '')}".rstrip() + "\n")
             summary.write(f"  Id: {entry['Id']}\n")
