@@ -144,7 +144,11 @@ private slots:
 
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        // Any warning fails, but one: Wine has no dark window border setting
+        // for Qt's Windows plugin to read when the palette changes, which a
+        // real Windows has.
+        QTest::failOnWarning(QRegularExpression(
+            QStringLiteral("^(?!queryDarkBorder: Unable to retrieve dark window border setting)")));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         form1 = std::make_unique<TForm1>();
         form2 = std::make_unique<TForm2>(form1.get());

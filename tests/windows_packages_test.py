@@ -8,7 +8,9 @@ the MSI's file table, and hardened PE files: ASLR (DYNAMIC_BASE with
 HIGH_ENTROPY_VA), DEP (NX_COMPAT), no section both writable and executable,
 and the stack protector linked in rather than a further DLL.
 
-    windows_packages_test.py ZIP MSI
+    windows_packages_test.py ZIP MSI MIRELO_EXE NM
+
+MIRELO_EXE is the program as built, with its symbols; NM the MinGW-w64 nm.
 """
 
 import io
@@ -80,9 +82,13 @@ def main():
                 imported = {entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT}
                 if "libssp-0.dll" in imported:
                     fail("mirelo.exe needs libssp-0.dll")
-                if not any(imp.name == b"__stack_chk_fail" for entry in pe.DIRECTORY_ENTRY_IMPORT
-                           for imp in entry.imports) and b"__stack_chk_fail" not in archive.read(name):
-                    fail("mirelo.exe has no stack protector")
+
+    # The stack protector's guard and handler, linked into the program itself.
+    symbols = subprocess.run([sys.argv[4], sys.argv[3]], check=True, capture_output=True, text=True).stdout
+    defined = {line.split()[-1] for line in symbols.splitlines() if len(line.split()) == 3}
+    for symbol in ("__stack_chk_fail", "__stack_chk_guard"):
+        if symbol not in defined:
+            fail(f"mirelo.exe has no {symbol}: built without the stack protector")
 
     files = subprocess.run(["msiinfo", "export", msi_path, "File"], check=True, capture_output=True,
                            text=True).stdout.splitlines()[3:]
