@@ -26,9 +26,12 @@ find . -exec touch -h -d "@$epoch" {} +
 rm -f "$zip"
 find "$portable" -type f | sort | zip -X -D -q "$zip" -@
 
+# wixl-heat names components, files and folders at random; numbered in the
+# order of the sorted list instead, they come out the same each time.
 find "$portable" -type f | sort \
     | wixl-heat -p "$portable/" --win64 --directory-ref INSTALLDIR --component-group MireloFiles \
-                --var var.SourceDir >files.wxs
+                --var var.SourceDir \
+    | perl -pe 's/\b(cmp|fil|dir)[0-9A-F]{32}\b/$1 . ($id{$&} \/\/= sprintf("%03d", ++$count{$1}))/ge' >files.wxs
 # wixl takes its dates from the clock.
 rm -f "$msi"
 faketime "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')" \
