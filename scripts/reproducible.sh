@@ -3,9 +3,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the last commit twice, from two clones in different folders one
-# after the other, and compares what is shipped: the .deb, mirelo.exe, the
-# portable zip and the MSI (unsigned) must be the same bytes.
+# Builds the last commit twice, in two folders one after the other, and
+# compares what is shipped: the .deb, mirelo.exe, the portable zip and the
+# MSI (unsigned) must be the same bytes. When this checkout is the last
+# commit as it stands and has been built (build/ and build-win/, as the test
+# command leaves them), that build is the first, and one fresh clone in
+# another folder the second; otherwise two fresh clones.
 #   reproducible.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,22 +18,36 @@ source tests/common.sh
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-first="$work/first"
-second="$work/second/in/a/longer/folder"
 files=(build/mirelo_1.04_amd64.deb build-win/bin/mirelo.exe build-win/mirelo-1.04-win64.zip build-win/mirelo-1.04-x64.msi)
 
-for clone in "$first" "$second"; do
-    echo "== Building $(git rev-parse --short HEAD) in $clone"
-    git clone -q . "$clone"
+# build FOLDER [CMAKE_ARGS...]: the program, the .deb and the Windows
+# packages, unsigned.
+build() {
     (
-        cd "$clone"
+        cd "$1"
+        shift
         unset SOURCE_DATE_EPOCH MIRELO_SIGN_PKCS12
-        cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null
+        cmake -S . -B build "$@" >/dev/null
         cmake --build build --parallel "$(nproc)" >/dev/null
         (cd build && cpack -G DEB >/dev/null)
-        scripts/build-windows.sh -DBUILD_TESTING=OFF >/dev/null
+        scripts/build-windows.sh "$@" >/dev/null
     )
-done
+}
+
+if [ -z "$(git status --porcelain)" ] && [ -x build/mirelo ] && [ -f build-win/bin/mirelo.exe ]; then
+    first=$PWD
+    echo "== Packing the build of $(git rev-parse --short HEAD) in $first"
+    build "$first"
+else
+    first="$work/first"
+    echo "== Building $(git rev-parse --short HEAD) in $first"
+    git clone -q . "$first"
+    build "$first" -DBUILD_TESTING=OFF
+fi
+second="$work/second/in/a/longer/folder"
+echo "== Building $(git rev-parse --short HEAD) in $second"
+git clone -q . "$second"
+build "$second" -DBUILD_TESTING=OFF
 
 status=0
 printf '%-34s %-16s %-16s\n' file first second
