@@ -833,26 +833,21 @@ private slots:
         QCOMPARE(said.takeFirst().at(0).toString(),
                  QStringLiteral("Richtig. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1. ") + task());
 
-        int heardWhileMessageUp = -1;
-        QTimer watch;
-        watch.setInterval(1);
-        connect(&watch, &QTimer::timeout, this, [&] {
-            if (mirelo::test::openMessage() && heardWhileMessageUp < 0)
-                heardWhileMessageUp = int(said.size());
+        // Nothing is said while a message is up, nor before the window is
+        // active again.
+        bool saidTooEarly = false;
+        connect(form1.get(), &TForm1::announced, this, [&] {
+            saidTooEarly |= QApplication::activeModalWidget() != nullptr || !form1->isActiveWindow();
         });
-        watch.start();
         QVERIFY(answerWrong());
         QTRY_COMPARE(said.size(), 1);
-        QCOMPARE(heardWhileMessageUp, 0);
         QCOMPARE(said.takeFirst().at(0).toString(),
                  QStringLiteral("1 von 2 Aufgaben richtig, 50,0 Prozent, Zensur 4. ") + task());
 
-        heardWhileMessageUp = -1;
         QVERIFY(answer(QStringLiteral("sieben")).has_value());
         QTRY_COMPARE(said.size(), 1);
-        QCOMPARE(heardWhileMessageUp, 0);
         QCOMPARE(said.takeFirst().at(0).toString(), task()); // the task stands
-        watch.stop();
+        QVERIFY(!saidTooEarly);
 
         QTest::mouseClick(control<QPushButton>("Neu"), Qt::LeftButton);
         QCOMPARE(said.size(), 1);

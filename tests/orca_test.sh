@@ -91,9 +91,9 @@ orca_pid=$!
 disown "$orca_pid" # killed below; no job notice
 
 # What Orca said so far, one utterance a line (an utterance may span lines
-# in the log).
+# in the log; Orca 43 writes the voice right after it, Orca 48 after a space).
 said() {
-    perl -0777 -ne 'while (/SPEECH OUTPUT: \x27(.*?)\x27(?:\{|$)/gms) { (my $u = $1) =~ s/\s+/ /g; print "$u\n" }' \
+    perl -0777 -ne 'while (/SPEECH OUTPUT: \x27(.*?)\x27 ?(?:\{|$)/gms) { (my $u = $1) =~ s/\s+/ /g; print "$u\n" }' \
         "$work/orca.log" 2>/dev/null >"$work/said" || true
     cat "$work/said"
 }
