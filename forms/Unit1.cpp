@@ -108,7 +108,6 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setFont(Fonts::msSansSerif(11));
     resize(483, 217);
     centreOnFirstShow(this);
 
@@ -119,7 +118,8 @@ TForm1::TForm1(QWidget* parent)
     eMailAdr->setTextFormat(Qt::PlainText);
     eMailAdr->setText(adresse);
     {
-        QFont link = font();
+        // Underlined; face and size come from the window.
+        QFont link;
         link.setUnderline(true);
         eMailAdr->setFont(link);
     }
@@ -130,18 +130,13 @@ TForm1::TForm1(QWidget* parent)
     // No name of its own: a screen reader reads the sentence itself.
     eMailAnsage = place<QLabel>(this, "eMailAnsage", QString(), {8, 195, 205, 13});
     eMailAnsage->setText(QStringLiteral("Verbesserungsvorschläge nur schriftlich an:"));
-    // Both labels take the width of their text. A fallback face may be wider
-    // than the one they were laid out for; the address then moves right
-    // rather than print over the sentence.
-    eMailAnsage->adjustSize();
-    eMailAdr->adjustSize();
-    eMailAdr->move(std::max(eMailAdr->x(), eMailAnsage->geometry().right() + 4), eMailAdr->y());
 
     Neu = button(this, "Neu", {384, 176, 41, 33}, QStringLiteral("Neu"), QStringLiteral("Nochmal ganz von vorn?"));
 
-    // The task, answer and evaluation fields get their large faces when the
-    // instructions first uncover them (uncoverWorkingSurface): loading those
-    // faces is a tenth of the start-up's work and nothing of them shows before.
+    // The window's face, and the large faces of the task, answer and
+    // evaluation fields, are set when the instructions first uncover them
+    // (uncoverWorkingSurface): loading faces is a good part of the start-up's
+    // work, and nothing of them shows before.
     Aufgabe = memo(this, "Aufgabe", QStringLiteral("Aufgabe"), {8, 8, 369, 73});
     Aufgabe->setReadOnly(true);
     Aufgabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -183,7 +178,7 @@ TForm1::TForm1(QWidget* parent)
                    QStringLiteral("Hier gibt es ein paar mathematische Tipps."));
 
     positiv = checkBox(this, "positiv", QStringLiteral("nur positive Zahlen"), {168, 176, 121, 17},
-                       QStringLiteral("nur positive Zahlen"), font(), false);
+                       QStringLiteral("nur positive Zahlen"), QFont(), false); // the window's face
 
     Anleitung = memo(this, "Anleitung", QStringLiteral("Anleitung"), {8, 8, 465, 201});
     Anleitung->setFont(Fonts::comicSans(16));
@@ -415,6 +410,13 @@ void TForm1::uncoverWorkingSurface()
 {
     if (Anleitung->isHidden())
         return;
+    setFont(Fonts::msSansSerif(11));
+    // Both labels take the width of their text. A fallback face may be wider
+    // than the one they were laid out for; the address then moves right
+    // rather than print over the sentence.
+    eMailAnsage->adjustSize();
+    eMailAdr->adjustSize();
+    eMailAdr->move(std::max(eMailAdr->x(), eMailAnsage->geometry().right() + 4), eMailAdr->y());
     Aufgabe->setFont(Fonts::verdana(40));
     Ergebnis->setFont(Fonts::verdana(40));
     Auswertung->setFont(Fonts::verdana(16));

@@ -795,6 +795,7 @@ private slots:
 
     void feedbackLinkOpensMailto()
     {
+        startSeries(); // the instructions cover the address until then
         mirelo::test::MailCatcher catcher;
         auto* link = control<QLabel>("eMailAdr");
         QTest::mouseClick(link, Qt::LeftButton);
