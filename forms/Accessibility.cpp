@@ -15,8 +15,9 @@ void Memo::setSpokenText(const QString& text)
 {
     if (text == m_spokenText)
         return;
+    const QString before = spokenText();
     m_spokenText = text;
-    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessibleTextUpdateEvent event(this, 0, before, spokenText());
     QAccessible::updateAccessibility(&event);
 }
 
@@ -162,7 +163,6 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 #endif
     return nullptr;
 }
-
 
 } // namespace
 

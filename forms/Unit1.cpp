@@ -368,10 +368,12 @@ void TForm1::zeigen(const mirelo::Rueckmeldung& rueckmeldung)
     // names the window and the answer field again when it closes, and the
     // announcement waits until it has.
     const QString ansage = qt(rueckmeldung.ansage);
-    if (!meldung.isEmpty() && !isActiveWindow())
+    if (!meldung.isEmpty() && !isActiveWindow()) {
         m_pendingAnnouncement = ansage;
-    else
+    } else {
+        m_pendingAnnouncement.clear(); // one held back before is out of date
         announceTask(ansage);
+    }
 }
 
 void TForm1::showMessage(const QString& text)
