@@ -25,7 +25,5 @@ endif()
 
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 add_compile_options(-fstack-protector-strong -fstack-clash-protection -fcf-protection)
-# Some toolchains define it already; define it once, at this level.
-add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE>)
 add_compile_definitions(${fortify})
 add_link_options(-pie -Wl,-z,relro -Wl,-z,now)

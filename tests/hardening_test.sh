@@ -32,7 +32,9 @@ for line in "Position Independent Executable: yes" "Stack protected: yes" \
 done
 grep -qE "Fortify Source functions: (yes|no, only unprotected functions found)" <<<"$report" \
     || fail "unprotected calls that could be fortified"
-grep -q -- "-D_FORTIFY_SOURCE=2" "$build/CMakeFiles/mirelo.dir/flags.make" || fail "built without _FORTIFY_SOURCE=2"
+flags="$build/CMakeFiles/mirelo.dir/flags.make"
+grep -q -- "-D_FORTIFY_SOURCE=2" "$flags" || fail "built without _FORTIFY_SOURCE=2"
+! grep -q -- "-U_FORTIFY_SOURCE" "$flags" || fail "_FORTIFY_SOURCE is undefined again after it is set"
 
 code=$(objdump -d -M intel --no-show-raw-insn "$build/mirelo")
 awk "/<main>:/,/ret/" <<<"$code" | grep -E "or +QWORD PTR \[rsp\],0x0" >/dev/null \
