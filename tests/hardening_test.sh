@@ -7,9 +7,10 @@
 # hardening-check must say yes to PIE, the stack protector, RELRO and
 # immediate binding. Three of its lines it cannot say yes to for a C++
 # program on this toolchain, so their flags are checked in the code itself:
-# - Fortify: the only fortifiable calls are the memcpy and memset that
-#   libstdc++ inlines with sizes the compiler knows, which need no check;
-#   hardening-check then reports "only unprotected functions found".
+# - Fortify: the only fortifiable calls are the memcpy, memmove and memset
+#   of libstdc++'s inlined string and container code, into heap buffers
+#   whose size the compiler cannot see, so there is nothing to check them
+#   against; hardening-check then reports "only unprotected functions found".
 # - Stack clash: it only recognises the probes of variable-sized frames; the
 #   probes of main's fixed frame (larger than a page) are checked here.
 # - Control flow: glibc's start files lack the IBT and shadow-stack notes, so
