@@ -98,18 +98,13 @@ private:
     std::optional<Message> answer(const QString& text, Qt::Key enter = Qt::Key_Return)
     {
         std::optional<Message> seen;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            QMessageBox* box = mirelo::test::openMessage();
-            if (!box)
-                return;
-            poll.stop();
+        const mirelo::test::MessageWatcher watcher(this, 5, [&](QMessageBox* box) {
+            if (seen)
+                return; // only the first
             seen = Message{box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
                            ergebnis()->text()};
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        poll.start();
         ergebnis()->setText(text);
         QTest::keyClick(ergebnis(), enter);
         return seen;

@@ -268,12 +268,7 @@ private slots:
 
         // Answers every message box, by mouse or by key.
         int messages = 0;
-        QTimer answerer;
-        answerer.setInterval(0);
-        connect(&answerer, &QTimer::timeout, this, [&] {
-            QMessageBox* box = mirelo::test::openMessage();
-            if (!box)
-                return;
+        const mirelo::test::MessageWatcher answerer(this, 0, [&](QMessageBox* box) {
             ++messages;
             switch (below(3)) {
             case 0:
@@ -287,7 +282,6 @@ private slots:
                 break;
             }
         });
-        answerer.start();
 
         int starts = 1;
         for (quint64 i = 0; i < events; ++i) {

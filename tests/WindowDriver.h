@@ -6,7 +6,8 @@
 
 // What the Qt test suites share to drive the real windows: finding a control
 // by name, reading the task's result as a pupil reads it, the message box a
-// pupil could click now, and a stand-in for the mail program.
+// pupil could click now and a watcher that answers each one, and a stand-in
+// for the mail program.
 
 #include "TaskText.h"
 
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -53,6 +55,26 @@ inline QMessageBox* openMessage()
     const QAbstractButton* ok = box->button(QMessageBox::Ok);
     return ok && !ok->rect().isEmpty() ? box : nullptr;
 }
+
+// While it lives, hands each message box to `answer` as soon as a pupil could
+// click it; `answer` must close it. Polls every `interval` milliseconds: the
+// boxes run their own event loop, in which the test's code does not run.
+class MessageWatcher {
+public:
+    template <typename Answer>
+    MessageWatcher(QObject* context, int interval, Answer answer)
+    {
+        m_poll.setInterval(interval);
+        QObject::connect(&m_poll, &QTimer::timeout, context, [answer] {
+            if (QMessageBox* box = openMessage())
+                answer(box);
+        });
+        m_poll.start();
+    }
+
+private:
+    QTimer m_poll;
+};
 
 // Takes the mailto: links the program opens, instead of a mail program,
 // while it lives.
