@@ -15,6 +15,10 @@ void Memo::setSpokenText(const QString& text)
 {
     if (text == m_spokenText)
         return;
+    if (!QAccessible::isActive()) {
+        m_spokenText = text;
+        return;
+    }
     const QString before = spokenText();
     m_spokenText = text;
     QAccessibleTextUpdateEvent event(this, 0, before, spokenText());

@@ -29,7 +29,6 @@ public:
     }
 
     Trainer trainer;
-    Ansicht shown;              // what the window last showed
     Rueckmeldung last;          // the trainer's last report
     std::string ergebnis;       // the answer field
     Rechenarten boxes = alleVier; // the operation boxes
@@ -67,13 +66,14 @@ public:
         last = r;
         if (r.meldungZuerst())
             melden(r.meldung);
-        shown = r.ansicht;
         boxes = r.ansicht.Auswahl;
         ergebnis.clear();
         if (!r.meldungZuerst())
             melden(r.meldung);
     }
 
+    // What the window shows: the view of the last report.
+    const Ansicht& shown() const { return last.ansicht; }
     // The result of the task shown, read from its text as the pupil reads it.
     int loesung() const;
 
@@ -87,9 +87,9 @@ private:
 
 inline int FakeWindow::loesung() const
 {
-    const auto task = parseTask(shown.AufgabeText);
+    const auto task = parseTask(shown().AufgabeText);
     if (!task)
-        throw std::logic_error("no task shown: \"" + shown.AufgabeText + "\"");
+        throw std::logic_error("no task shown: \"" + shown().AufgabeText + "\"");
     return task->result();
 }
 

@@ -78,7 +78,7 @@ TEST_P(TasksForChoice, ObeyTheRules)
         w.start();
         int richtige = 0;
         for (int task = 0; task < 100; ++task) {
-            const std::string& text = w.shown.AufgabeText;
+            const std::string& text = w.shown().AufgabeText;
             SCOPED_TRACE("seed " + std::to_string(seed) + ", task \"" + text + "\"");
             const auto parsed = parseTask(text);
             ASSERT_TRUE(parsed) << "malformed task text";
@@ -110,7 +110,7 @@ TEST_P(TasksForChoice, ObeyTheRules)
             const bool answerRight = task % 3 != 0;
             w.answer(answerRight ? right(w) : wrong(w));
             richtige += answerRight;
-            ASSERT_EQ(w.shown.Richtige, richtige);
+            ASSERT_EQ(w.shown().Richtige, richtige);
         }
     }
     EXPECT_EQ(seen, allowed);
@@ -158,9 +158,9 @@ TEST_P(ScriptedTask, RedrawsUntilTheRulesHold)
     w.boxes = p.choice.rechenarten();
     w.positiv = p.choice.positiv;
     w.start();
-    EXPECT_EQ(w.shown.AufgabeText, p.text);
+    EXPECT_EQ(w.shown().AufgabeText, p.text);
     EXPECT_EQ(w.loesung(), p.loesung);
-    EXPECT_EQ(w.shown.aufgabeGesprochen, p.gesprochen);
+    EXPECT_EQ(w.shown().aufgabeGesprochen, p.gesprochen);
     EXPECT_EQ(w.last.ansage, std::string("Aufgabe, ") + p.gesprochen);
     EXPECT_TRUE(random.values.empty()) << "draws left over";
 }
@@ -193,11 +193,11 @@ TEST(Starten, ShowsPromptAndPosesFirstTask)
     FakeWindow w(random);
     EXPECT_FALSE(w.trainer.ansicht().serieLaeuft());
     w.start();
-    EXPECT_TRUE(w.shown.serieLaeuft());
-    EXPECT_EQ(w.shown.auswertung, Prompt);
-    EXPECT_EQ(w.shown.AufgabeText, "0 + 2 =");
-    EXPECT_EQ(w.shown.Richtige, 0);
-    EXPECT_EQ(w.shown.bewertet(), 0);
+    EXPECT_TRUE(w.shown().serieLaeuft());
+    EXPECT_EQ(w.shown().auswertung, Prompt);
+    EXPECT_EQ(w.shown().AufgabeText, "0 + 2 =");
+    EXPECT_EQ(w.shown().Richtige, 0);
+    EXPECT_EQ(w.shown().bewertet(), 0);
     EXPECT_TRUE(w.messages.empty());
     EXPECT_EQ(w.last.urteil, Urteil::Keins);
     EXPECT_EQ(w.last.ansage, "Aufgabe, 0 plus 2");
@@ -216,7 +216,7 @@ TEST(Starten, ReseedsEverySeries)
         w.start();
         std::string tasks;
         for (int i = 0; i < 10; ++i) {
-            tasks += w.shown.AufgabeText + "|";
+            tasks += w.shown().AufgabeText + "|";
             w.answer(right(w));
         }
         return tasks;
@@ -235,14 +235,14 @@ TEST(Starten, RestartZeroesTheScore)
     w.answer(right(w));
     w.answer(wrong(w));
     w.answer(right(w));
-    ASSERT_EQ(w.shown.bewertet(), 3);
+    ASSERT_EQ(w.shown().bewertet(), 3);
 
     w.start();
-    EXPECT_EQ(w.shown.auswertung, Prompt);
-    EXPECT_EQ(w.shown.Richtige, 0);
-    EXPECT_EQ(w.shown.bewertet(), 0);
+    EXPECT_EQ(w.shown().auswertung, Prompt);
+    EXPECT_EQ(w.shown().Richtige, 0);
+    EXPECT_EQ(w.shown().bewertet(), 0);
     w.answer(right(w));
-    EXPECT_EQ(w.shown.auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
+    EXPECT_EQ(w.shown().auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
 }
 
 TEST(Starten, ChangingABoxMidSeriesRestarts)
@@ -254,17 +254,17 @@ TEST(Starten, ChangingABoxMidSeriesRestarts)
         SCOPED_TRACE(static_cast<int>(art));
         w.answer(right(w));
         w.answer(right(w));
-        ASSERT_EQ(w.shown.bewertet(), 2);
+        ASSERT_EQ(w.shown().bewertet(), 2);
         w.toggle(art);
-        EXPECT_EQ(w.shown.auswertung, Prompt);
-        EXPECT_EQ(w.shown.Richtige, 0);
-        EXPECT_EQ(w.shown.bewertet(), 0);
+        EXPECT_EQ(w.shown().auswertung, Prompt);
+        EXPECT_EQ(w.shown().Richtige, 0);
+        EXPECT_EQ(w.shown().bewertet(), 0);
     }
     w.answer(right(w));
     w.positiv = true;
     w.start();
-    EXPECT_EQ(w.shown.auswertung, Prompt);
-    EXPECT_EQ(w.shown.bewertet(), 0);
+    EXPECT_EQ(w.shown().auswertung, Prompt);
+    EXPECT_EQ(w.shown().bewertet(), 0);
 }
 
 // Clearing the last operation box leaves "+" checked and a fresh series of
@@ -283,16 +283,16 @@ TEST(Starten, ClearingTheLastOperationForcesPlus)
         w.toggle(last);
 
         EXPECT_EQ(w.boxes, Rechenarten{Rechenart::Plus}) << "the window shows \"+\" checked";
-        EXPECT_EQ(w.shown.auswertung, Prompt);
-        EXPECT_EQ(w.shown.Richtige, 0);
-        EXPECT_EQ(w.shown.bewertet(), 0);
+        EXPECT_EQ(w.shown().auswertung, Prompt);
+        EXPECT_EQ(w.shown().Richtige, 0);
+        EXPECT_EQ(w.shown().bewertet(), 0);
         for (int i = 0; i < 20; ++i) {
-            const auto task = parseTask(w.shown.AufgabeText);
+            const auto task = parseTask(w.shown().AufgabeText);
             ASSERT_TRUE(task);
-            EXPECT_EQ(task->sign, "+") << w.shown.AufgabeText;
+            EXPECT_EQ(task->sign, "+") << w.shown().AufgabeText;
             w.answer(right(w));
             if (i == 0) {
-                EXPECT_EQ(w.shown.auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
+                EXPECT_EQ(w.shown().auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
             }
         }
         EXPECT_EQ(w.messages.size(), 1u) << "only the one wrong answer before";
@@ -311,17 +311,17 @@ protected:
 
 TEST_F(Answers, RightAnswerCountsWithoutMessage)
 {
-    const std::string task = w.shown.AufgabeText;
+    const std::string task = w.shown().AufgabeText;
     w.answer(right(w));
     EXPECT_TRUE(w.messages.empty());
-    EXPECT_EQ(w.shown.auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
-    EXPECT_EQ(w.shown.bewertet(), 1);
-    EXPECT_EQ(w.shown.Richtige, 1);
+    EXPECT_EQ(w.shown().auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
+    EXPECT_EQ(w.shown().bewertet(), 1);
+    EXPECT_EQ(w.shown().Richtige, 1);
     EXPECT_EQ(w.ergebnis, "");
-    EXPECT_TRUE(parseTask(w.shown.AufgabeText)) << "the next task follows";
+    EXPECT_TRUE(parseTask(w.shown().AufgabeText)) << "the next task follows";
     EXPECT_EQ(w.last.urteil, Urteil::Richtig);
     EXPECT_EQ(w.last.ansage, "Richtig. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1. Aufgabe, "
-                                 + w.shown.aufgabeGesprochen);
+                                 + w.shown().aufgabeGesprochen);
 }
 
 TEST_F(Answers, WrongAnswerShowsTheRightResult)
@@ -332,12 +332,12 @@ TEST_F(Answers, WrongAnswerShowsTheRightResult)
     ASSERT_EQ(w.messages.size(), 1u);
     EXPECT_EQ(w.messages[0].text, "Richtig war: " + loesung);
     EXPECT_EQ(w.messages[0].ergebnisWhileShown, typed);
-    EXPECT_EQ(w.shown.auswertung, "0 von 1 Aufgabe richtig entspricht 0,0% und damit Zensur: 6");
-    EXPECT_EQ(w.shown.bewertet(), 1);
-    EXPECT_EQ(w.shown.Richtige, 0);
+    EXPECT_EQ(w.shown().auswertung, "0 von 1 Aufgabe richtig entspricht 0,0% und damit Zensur: 6");
+    EXPECT_EQ(w.shown().bewertet(), 1);
+    EXPECT_EQ(w.shown().Richtige, 0);
     EXPECT_EQ(w.ergebnis, "");
     EXPECT_EQ(w.last.urteil, Urteil::Falsch);
-    EXPECT_EQ(w.last.ansage, "0 von 1 Aufgabe richtig, 0,0 Prozent, Zensur 6. Aufgabe, " + w.shown.aufgabeGesprochen);
+    EXPECT_EQ(w.last.ansage, "0 von 1 Aufgabe richtig, 0,0 Prozent, Zensur 6. Aufgabe, " + w.shown().aufgabeGesprochen);
 }
 
 TEST_F(Answers, ScoreFollowsEveryAnswer)
@@ -346,9 +346,9 @@ TEST_F(Answers, ScoreFollowsEveryAnswer)
     w.answer(right(w));
     w.answer(wrong(w));
     w.answer(" " + right(w));
-    EXPECT_EQ(w.shown.auswertung, "2 von 3 Aufgaben richtig entspricht 66.7% und damit Zensur: 3");
-    EXPECT_EQ(w.shown.bewertet(), 3);
-    EXPECT_EQ(w.shown.Richtige, 2);
+    EXPECT_EQ(w.shown().auswertung, "2 von 3 Aufgaben richtig entspricht 66.7% und damit Zensur: 3");
+    EXPECT_EQ(w.shown().bewertet(), 3);
+    EXPECT_EQ(w.shown().Richtige, 2);
 }
 
 // Text that is no number: refused with a message, after the field was
@@ -369,7 +369,7 @@ TEST_P(RefusedAnswer, ChangesNothing)
     FakeWindow w(random);
     w.start();
     w.answer(right(w));
-    const Ansicht before = w.shown;
+    const Ansicht before = w.shown();
 
     w.answer(GetParam().text);
     ASSERT_EQ(w.messages.size(), 1u);
@@ -377,13 +377,13 @@ TEST_P(RefusedAnswer, ChangesNothing)
     EXPECT_EQ(w.last.ansage, "Aufgabe, " + before.aufgabeGesprochen) << "the task is said again";
     EXPECT_EQ(w.messages[0].text, "Keine g\u00FCltige Eingabe");
     EXPECT_EQ(w.messages[0].ergebnisWhileShown, "") << "emptied before the message";
-    EXPECT_EQ(w.shown.AufgabeText, before.AufgabeText);
-    EXPECT_EQ(w.shown.auswertung, before.auswertung);
-    EXPECT_EQ(w.shown.bewertet(), before.bewertet());
-    EXPECT_EQ(w.shown.Richtige, before.Richtige);
+    EXPECT_EQ(w.shown().AufgabeText, before.AufgabeText);
+    EXPECT_EQ(w.shown().auswertung, before.auswertung);
+    EXPECT_EQ(w.shown().bewertet(), before.bewertet());
+    EXPECT_EQ(w.shown().Richtige, before.Richtige);
 
     w.answer(right(w));
-    EXPECT_EQ(w.shown.auswertung, "2 von 2 Aufgaben richtig entspricht 100,0% und damit Zensur: 1");
+    EXPECT_EQ(w.shown().auswertung, "2 von 2 Aufgaben richtig entspricht 100,0% und damit Zensur: 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(NoNumber, RefusedAnswer,

@@ -53,6 +53,12 @@ std::string zahlGesprochen(std::int32_t zahl)
     return zahl < 0 ? "minus " + IntToStr(-zahl) : IntToStr(zahl);
 }
 
+// What a screen reader says of a task as it is posed: "Aufgabe, minus 3 mal 4".
+std::string aufgabeAnsage(const Ansicht& ansicht)
+{
+    return "Aufgabe, " + ansicht.aufgabeGesprochen;
+}
+
 // One of the four operations, each with the same chance.
 Rechenart RechenartWuerfeln(Zufallsquelle& zufall)
 {
@@ -81,7 +87,7 @@ void Trainer::Starten(Rechenarten auswahl, bool nurPositiv)
     m_fenster.zeigen({.urteil = Urteil::Keins,
                       .ansicht = m_ansicht,
                       .meldung = {},
-                      .ansage = "Aufgabe, " + m_ansicht.aufgabeGesprochen});
+                      .ansage = aufgabeAnsage(m_ansicht)});
 }
 
 void Trainer::PlusErzwingen()
@@ -162,12 +168,13 @@ void Trainer::ErgebnisPruefen(std::string_view eingabe, std::string_view dezimal
         m_fenster.zeigen({.urteil = Urteil::Ungueltig,
                           .ansicht = m_ansicht,
                           .meldung = "Keine g\u00FCltige Eingabe",
-                          .ansage = "Aufgabe, " + m_ansicht.aufgabeGesprochen});
+                          .ansage = aufgabeAnsage(m_ansicht)});
         return;
     }
 
     const bool richtig = *Eingabe == Loesung;
-    const std::string loesung = IntToStr(Loesung);
+    // Said before the next task replaces Loesung.
+    std::string meldung = richtig ? std::string() : "Richtig war: " + IntToStr(Loesung);
     if (richtig)
         ++m_ansicht.Richtige;
     const double Prozent = prozentVon(m_ansicht.Richtige, m_ansicht.Anzahl);
@@ -176,10 +183,10 @@ void Trainer::ErgebnisPruefen(std::string_view eingabe, std::string_view dezimal
     NeueAufgabe();
 
     std::string ansage = richtig ? "Richtig. " : "";
-    ansage += auswertungGesprochen(wertung, dezimaltrenner) + ". Aufgabe, " + m_ansicht.aufgabeGesprochen;
+    ansage += auswertungGesprochen(wertung, dezimaltrenner) + ". " + aufgabeAnsage(m_ansicht);
     m_fenster.zeigen({.urteil = richtig ? Urteil::Richtig : Urteil::Falsch,
                       .ansicht = m_ansicht,
-                      .meldung = richtig ? std::string() : "Richtig war: " + loesung,
+                      .meldung = std::move(meldung),
                       .ansage = std::move(ansage)});
 }
 
