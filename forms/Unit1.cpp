@@ -6,7 +6,7 @@
 
 #include "Accessibility.h"
 #include "Appearance.h"
-#include "BuildSettings.h"
+#include "Fenstertexte.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -29,18 +29,10 @@
 
 namespace {
 
-const QString OperationHint = QStringLiteral(
-    "Wähle die gewünschten Rechenarten aus. Es muss immer mindestens eine Rechenart gewählt sein!");
+namespace texte = mirelo::texte;
 
-const QString InstructionText = QStringLiteral(
-    "Löse die Aufgaben im Kopf. Gib das Ergebnis mit richtigem \n"
-    "Vorzeichen ein und bestätige mit Enter. Bei richtiger Lösung \n"
-    "kommt sofort eine neue Aufgabe, Bei falscher Lösung wird \n"
-    "das richtige Ergebnis angezeigt. Es erfolgt eine ständige \n"
-    "Auswertung aller gelösten Aufgaben. Dabei werden die \n"
-    "richtigen Lösungen in Prozent und die entsprechende Zensur \n"
-    "angegeben. Drücke eine Taste um zu beginnen! Wenn Du keine \n"
-    "Lust mehr hast, klicke auf ENDE.");
+QString qt(const char* text) { return QString::fromUtf8(text); }
+QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 // A check box that reacts on the whole rectangle it shows, the blank space
 // right of its caption included, as the classic Windows check box does. The
@@ -54,19 +46,22 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// A control named, labelled for a screen reader and explained by its tooltip
+// as its texts say.
 template <typename W>
-W* place(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry)
+W* place(QWidget* parent, const texte::Steuerelement& texts, QRect geometry)
 {
     auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(accessibleName);
+    widget->setObjectName(QString::fromLatin1(texts.name));
+    widget->setAccessibleName(qt(texts.zugaenglicherName));
+    widget->setToolTip(qt(texts.hinweis));
     widget->setGeometry(geometry);
     return widget;
 }
 
-Memo* memo(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry)
+Memo* memo(QWidget* parent, const texte::Steuerelement& texts, QRect geometry)
 {
-    auto* m = place<Memo>(parent, name, accessibleName, geometry);
+    auto* m = place<Memo>(parent, texts, geometry);
     QTextOption option = m->document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
     m->document()->setDefaultTextOption(option);
@@ -74,32 +69,23 @@ Memo* memo(QWidget* parent, const char* name, const QString& accessibleName, QRe
     return m;
 }
 
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry,
-                    const QString& caption, const QFont& font, bool checked)
+QCheckBox* checkBox(QWidget* parent, const texte::Steuerelement& texts, QRect geometry, const QFont& font,
+                    bool checked)
 {
-    auto* box = place<WholeAreaCheckBox>(parent, name, accessibleName, geometry);
-    box->setText(caption);
+    auto* box = place<WholeAreaCheckBox>(parent, texts, geometry);
+    box->setText(qt(texts.text));
     box->setFont(font);
     box->setChecked(checked);
     return box;
 }
 
-QPushButton* button(QWidget* parent, const char* name, QRect geometry, const QString& caption, const QString& hint)
+QPushButton* button(QWidget* parent, const texte::Steuerelement& texts, QRect geometry)
 {
-    auto* b = place<QPushButton>(parent, name, caption, geometry);
-    b->setText(caption);
-    b->setToolTip(hint);
+    auto* b = place<QPushButton>(parent, texts, geometry);
+    b->setText(qt(texts.text));
     // Enter presses the focused button, as Space does.
     b->setAutoDefault(true);
     return b;
-}
-
-QString qt(const std::string& text) { return QString::fromStdString(text); }
-
-// The window caption and the message boxes' caption.
-QString applicationTitle()
-{
-    return QStringLiteral("Mirelo ") + QString::fromUtf8(mirelo::Version);
 }
 
 } // namespace
@@ -113,10 +99,9 @@ TForm1::TForm1(QWidget* parent)
 
     // Creation order is stacking order: a later control lies above an
     // earlier one, and the instructions, created last, cover them all.
-    const QString adresse = QString::fromUtf8(mirelo::FeedbackAddress);
-    eMailAdr = place<QLabel>(this, "eMailAdr", QStringLiteral("Feedback-Adresse: ") + adresse, {216, 195, 96, 13});
+    eMailAdr = place<QLabel>(this, texte::eMailAdr, {216, 195, 96, 13});
     eMailAdr->setTextFormat(Qt::PlainText);
-    eMailAdr->setText(adresse);
+    eMailAdr->setText(qt(texte::eMailAdr.text));
     {
         // Underlined; face and size come from the window.
         QFont link;
@@ -124,71 +109,58 @@ TForm1::TForm1(QWidget* parent)
         eMailAdr->setFont(link);
     }
     eMailAdr->setCursor(Qt::PointingHandCursor);
-    eMailAdr->setToolTip(QStringLiteral("Hier kannst Du Dich beschweren!"));
     eMailAdr->installEventFilter(this);
 
-    // No name of its own: a screen reader reads the sentence itself.
-    eMailAnsage = place<QLabel>(this, "eMailAnsage", QString(), {8, 195, 205, 13});
-    eMailAnsage->setText(QStringLiteral("Verbesserungsvorschläge nur schriftlich an:"));
+    eMailAnsage = place<QLabel>(this, texte::eMailAnsage, {8, 195, 205, 13});
+    eMailAnsage->setText(qt(texte::eMailAnsage.text));
 
-    Neu = button(this, "Neu", {384, 176, 41, 33}, QStringLiteral("Neu"), QStringLiteral("Nochmal ganz von vorn?"));
+    Neu = button(this, texte::Neu, {384, 176, 41, 33});
 
     // The window's face, and the large faces of the task, answer and
     // evaluation fields, are set when the instructions first uncover them
     // (uncoverWorkingSurface): loading faces is a good part of the start-up's
     // work, and nothing of them shows before.
-    Aufgabe = memo(this, "Aufgabe", QStringLiteral("Aufgabe"), {8, 8, 369, 73});
+    Aufgabe = memo(this, texte::Aufgabe, {8, 8, 369, 73});
     Aufgabe->setReadOnly(true);
     Aufgabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Aufgabe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Ergebnis = place<QLineEdit>(this, "Ergebnis", QStringLiteral("Dein Ergebnis"), {384, 8, 89, 73});
+    Ergebnis = place<QLineEdit>(this, texte::Ergebnis, {384, 8, 89, 73});
     // No cap on the answer: a cut-off paste would be graded as a number it
     // never was (QLineEdit's default cap is 32767 characters).
     Ergebnis->setMaxLength(std::numeric_limits<int>::max());
     Ergebnis->installEventFilter(this);
 
-    Fertig = button(this, "Fertig", {432, 176, 41, 33}, QStringLiteral("ENDE"),
-                    QStringLiteral("Nase voll? Dann hier klicken. Deine Ergebnisse verschwinden aber für immer!"));
+    Fertig = button(this, texte::Fertig, {432, 176, 41, 33});
 
-    ProgressBar1 = place<QProgressBar>(this, "ProgressBar1", QStringLiteral("Anteil richtiger Lösungen"),
-                                       {8, 88, 465, 17});
+    ProgressBar1 = place<QProgressBar>(this, texte::ProgressBar1, {8, 88, 465, 17});
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFocusPolicy(Qt::NoFocus);
 
-    Auswertung = memo(this, "Auswertung", QStringLiteral("Auswertung"), {8, 112, 465, 57});
+    Auswertung = memo(this, texte::Auswertung, {8, 112, 465, 57});
     Auswertung->setReadOnly(true);
 
     const QFont boxFont = Fonts::msSansSerif(16);
-    CheckBoxPlus = checkBox(this, "CheckBoxPlus", QStringLiteral("Plus-Aufgaben"), {8, 176, 97, 17},
-                            QStringLiteral("+"), boxFont, true);
-    CheckBoxMinus = checkBox(this, "CheckBoxMinus", QStringLiteral("Minus-Aufgaben"), {48, 176, 97, 17},
-                             QStringLiteral("-"), boxFont, true);
-    CheckBoxMal = checkBox(this, "CheckBoxMal", QStringLiteral("Mal-Aufgaben"), {88, 176, 97, 17},
-                           QStringLiteral("·"), Fonts::msSansSerif(16, true), true);
-    CheckBoxDurch = checkBox(this, "CheckBoxDurch", QStringLiteral("Geteilt-Aufgaben"), {128, 176, 97, 17},
-                             QStringLiteral(":"), Fonts::msSansSerif(13, true), true);
+    CheckBoxPlus = checkBox(this, texte::CheckBoxPlus, {8, 176, 97, 17}, boxFont, true);
+    CheckBoxMinus = checkBox(this, texte::CheckBoxMinus, {48, 176, 97, 17}, boxFont, true);
+    CheckBoxMal = checkBox(this, texte::CheckBoxMal, {88, 176, 97, 17}, Fonts::msSansSerif(16, true), true);
+    CheckBoxDurch = checkBox(this, texte::CheckBoxDurch, {128, 176, 97, 17}, Fonts::msSansSerif(13, true), true);
     m_operationBoxes = {CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch};
-    for (QCheckBox* box : m_operationBoxes)
-        box->setToolTip(OperationHint);
 
-    Hilfe = button(this, "Hilfe", {336, 176, 41, 33}, QStringLiteral("Hilfe"),
-                   QStringLiteral("Hier gibt es ein paar mathematische Tipps."));
+    Hilfe = button(this, texte::Hilfe, {336, 176, 41, 33});
 
-    positiv = checkBox(this, "positiv", QStringLiteral("nur positive Zahlen"), {168, 176, 121, 17},
-                       QStringLiteral("nur positive Zahlen"), QFont(), false); // the window's face
+    positiv = checkBox(this, texte::positiv, {168, 176, 121, 17}, QFont(), false); // the window's face
 
-    Anleitung = memo(this, "Anleitung", QStringLiteral("Anleitung"), {8, 8, 465, 201});
+    Anleitung = memo(this, texte::Anleitung, {8, 8, 465, 201});
     Anleitung->setFont(Fonts::comicSans(16));
     Anleitung->setFrameShape(QFrame::NoFrame);
     // Opaque: the controls it covers need not be painted for the first
     // picture.
     Anleitung->setAutoFillBackground(true);
     followPalette();
-    Anleitung->setPlainText(InstructionText);
-    Anleitung->setToolTip(QStringLiteral("Klick und schon geht es los!"));
+    Anleitung->setPlainText(qt(texte::Anleitung.text));
     Anleitung->viewport()->installEventFilter(this);
 
     QWidget* const tabOrder[] = {Aufgabe,     Ergebnis,      Fertig, Auswertung, CheckBoxPlus, CheckBoxMinus,
@@ -275,7 +247,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::FormShow()
 {
     Anleitung->setFocus();
-    setWindowTitle(applicationTitle());
+    setWindowTitle(qt(texte::titel));
 }
 
 void TForm1::ErgebnisKeyDown(const QKeyEvent& event)
@@ -326,7 +298,7 @@ void TForm1::eMailAdrClick()
 {
     QUrl mail;
     mail.setScheme(QStringLiteral("mailto"));
-    mail.setPath(QString::fromUtf8(mirelo::FeedbackAddress));
+    mail.setPath(qt(texte::feedbackAdresse));
     QDesktopServices::openUrl(mail);
 }
 
@@ -378,7 +350,7 @@ void TForm1::zeigen(const mirelo::Rueckmeldung& rueckmeldung)
 
 void TForm1::showMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, qt(texte::titel), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("Meldung"));
     // Wide enough that the frame shows the whole caption.
     box.setStyleSheet(QStringLiteral("QLabel { min-width: 12em; }"));

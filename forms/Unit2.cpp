@@ -5,35 +5,22 @@
 #include "Unit2.h"
 
 #include "Appearance.h"
+#include "Fenstertexte.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-const QString Eselsbruecke = QStringLiteral(
-    "ESELSBRÜCKE - mehr muss man nicht wissen:\n"
-    "\n"
-    "> bei gleichen Vorzeichen +\n"
-    "> bei verschiedene Vorzeichen -\n"
-    "\n"
-    "Bei der Strichrechnung rechnet man so.\n"
-    "\n"
-    "> bei ++ oder -- wird + gerechnet\n"
-    "> bei +- oder -+ wird - gerechnet\n"
-    "\n"
-    "Bei der Punktrechnung bildet man so das Vorzeichen.\n"
-    "\n"
-    "> einfach die zwei Zahlen multiplizieren bzw. dividieren\n"
-    "> das Vorzeichen entsprechend der Regel oben nehmen");
+QString qt(const char* text) { return QString::fromUtf8(text); }
 
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Hilfe"));
+    setObjectName(QString::fromLatin1(mirelo::texte::Form2.name));
+    setWindowTitle(qt(mirelo::texte::Form2.text));
     setFont(Fonts::msSansSerif(11));
     setFixedSize(382, 275);
     centreOnFirstShow(this);
@@ -41,15 +28,15 @@ TForm2::TForm2(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setObjectName(QString::fromLatin1(mirelo::texte::Label1.name));
     Label1->setGeometry(8, 8, 368, 224);
     Label1->setFont(Fonts::verdana(13));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setTextFormat(Qt::PlainText);
-    Label1->setText(Eselsbruecke);
+    Label1->setText(qt(mirelo::texte::Label1.text));
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = new QPushButton(qt(mirelo::texte::Button1.text), this);
+    Button1->setObjectName(QString::fromLatin1(mirelo::texte::Button1.name));
     Button1->setGeometry(296, 240, 75, 25);
     Button1->setDefault(true);
     // The only control that takes the focus: Enter and Space close the help.

@@ -14,8 +14,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -786,6 +789,46 @@ private slots:
         QCOMPARE(lines.first(), QStringLiteral("ESELSBRÜCKE - mehr muss man nicht wissen:"));
         QCOMPARE(lines.last(), QStringLiteral("> das Vorzeichen entsprechend der Regel oben nehmen"));
         QCOMPARE(QFontInfo(label->font()).pixelSize(), 13);
+    }
+
+    // What the windows show at start, control by control: caption or text,
+    // tooltip and the name a screen reader is given. Written to the file that
+    // MIRELO_WINDOW_TEXTS names, where the page's test compares its own.
+    void textsAsShown()
+    {
+        QJsonObject shown;
+        const auto add = [&shown](QWidget* w, const QString& text) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(accessible, qPrintable(w->objectName()));
+            shown.insert(w->objectName(),
+                         QJsonObject{{QStringLiteral("text"), text},
+                                     {QStringLiteral("hint"), w->toolTip()},
+                                     {QStringLiteral("name"), accessible->text(QAccessible::Name)}});
+        };
+        for (const char* name : {"Neu", "Fertig", "Hilfe"})
+            add(control<QPushButton>(name), control<QPushButton>(name)->text());
+        for (const char* name : {"CheckBoxPlus", "CheckBoxMinus", "CheckBoxMal", "CheckBoxDurch", "positiv"})
+            add(control<QCheckBox>(name), control<QCheckBox>(name)->text());
+        for (const char* name : {"eMailAdr", "eMailAnsage"})
+            add(control<QLabel>(name), control<QLabel>(name)->text());
+        for (const char* name : {"Aufgabe", "Auswertung", "Anleitung"})
+            add(control<QPlainTextEdit>(name), control<QPlainTextEdit>(name)->toPlainText());
+        add(ergebnis(), ergebnis()->text());
+        add(progress(), QString());
+        add(form1.get(), form1->windowTitle());
+        add(form2.get(), form2->windowTitle());
+        add(form2->findChild<QLabel*>(QStringLiteral("Label1")),
+            form2->findChild<QLabel*>(QStringLiteral("Label1"))->text());
+        add(form2->findChild<QPushButton*>(QStringLiteral("Button1")),
+            form2->findChild<QPushButton*>(QStringLiteral("Button1"))->text());
+        QCOMPARE(shown.size(), 19); // every control of both windows, each under its own name
+
+        const QString path = qEnvironmentVariable("MIRELO_WINDOW_TEXTS");
+        if (path.isEmpty())
+            return;
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+        QVERIFY(file.write(QJsonDocument(shown).toJson()) > 0);
     }
 
     void feedbackLinkOpensMailto()

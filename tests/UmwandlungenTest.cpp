@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Fixed{"BelowHalf", 6.24, ",", "6,2"}, Fixed{"HalfOnDoubleBelow", 0.15, ",", "0,2"},
                     Fixed{"CarryThroughSeparator", 9.96, ",", "10,0"}, Fixed{"CarryNewDigit", 99.95, ",", "100,0"},
                     Fixed{"EnglishSeparator", 75.0, ".", "75.0"}, Fixed{"Negative", -2.25, ",", "-2,3"},
-                    Fixed{"NegativeRoundsToZero", -0.04, ",", "0,0"}),
+                    Fixed{"NegativeRoundsToZero", -0.04, ",", "0,0"},
+                    Fixed{"BelowOneTenth", 0.05, ",", "0,1"}, Fixed{"FiveDigits", 12345.65, ",", "12345,7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every ratio a series can reach must round as a person rounds the true
@@ -135,6 +137,25 @@ TEST(FloatToStrF, RoundsEveryRatioLikeExactArithmetic)
             ASSERT_EQ(FloatToStrF(prozent, 1, ","), expected) << richtige << " of " << anzahl;
         }
     }
+}
+
+// The program runs in the pupil's locale, in which the C library may write
+// "66,7": the text must depend only on the separator asked for.
+TEST(FloatToStrF, IgnoresTheCLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* german = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "German_Germany.1252"}) {
+        if (std::setlocale(LC_NUMERIC, name)) {
+            german = name;
+            break;
+        }
+    }
+    if (!german)
+        GTEST_SKIP() << "no German C locale on this system";
+    EXPECT_EQ(FloatToStrF(200.0 / 3, 1, "."), "66.7") << german;
+    EXPECT_EQ(FloatToStrF(6.25, 1, "."), "6.3") << german;
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 } // namespace

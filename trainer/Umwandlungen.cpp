@@ -6,6 +6,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -62,6 +64,42 @@ std::optional<std::int32_t> hexLesen(std::string_view ziffern)
     return static_cast<std::int32_t>(wert); // two's complement: $FFFFFFFF is -1
 }
 
+// A finite value as the fewest significant digits that read back as it, and
+// the power of ten of the first: 81.8 is "818" with exponent 1, 0.05 is "5"
+// with exponent -2.
+struct Dezimalform {
+    bool negativ = false;
+    std::string ziffern;
+    int exponent = 0;
+};
+
+Dezimalform kuerzesteForm(double wert)
+{
+    // Where a form of at most 15 digits reads back, rounding to 15 digits
+    // finds it (the steps of 15 digits are wider than those of a double);
+    // 17 always read back. The C library is the one way to do this that
+    // every compiler of the program has. Both calls use the same locale, so
+    // its decimal separator does not matter: only digits are taken.
+    std::array<char, 40> puffer{};
+    for (int stellen = 15; stellen <= 17; ++stellen) {
+        std::snprintf(puffer.data(), puffer.size(), "%.*e", stellen - 1, wert);
+        if (std::strtod(puffer.data(), nullptr) == wert)
+            break;
+    }
+    Dezimalform form;
+    const char* c = puffer.data();
+    form.negativ = *c == '-';
+    for (; *c != '\0' && *c != 'e'; ++c) {
+        if (istZiffer(*c))
+            form.ziffern += *c;
+    }
+    if (*c == 'e')
+        form.exponent = std::atoi(c + 1);
+    const auto letzte = form.ziffern.find_last_not_of('0');
+    form.ziffern.resize(letzte == std::string::npos ? 1 : letzte + 1);
+    return form;
+}
+
 } // namespace
 
 std::optional<std::int32_t> StrToInt(std::string_view text)
@@ -102,17 +140,19 @@ std::string FloatToStrF(double wert, int stellen, std::string_view dezimaltrenne
     // The shortest text that reads back as `wert` is what a person sees in
     // the number; rounding that text, not the binary value, avoids the
     // half-way cases that the binary value misses by a hair.
-    std::array<char, 512> puffer{};
-    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert,
-                                      std::chars_format::fixed);
-    std::string_view kuerzeste(puffer.data(), static_cast<std::size_t>(ende.ptr - puffer.data()));
-
-    const bool negativ = !kuerzeste.empty() && kuerzeste.front() == '-';
-    if (negativ)
-        kuerzeste.remove_prefix(1);
-    const auto punkt = kuerzeste.find('.');
-    std::string ganz(kuerzeste.substr(0, punkt));
-    std::string bruch(punkt == std::string_view::npos ? std::string_view{} : kuerzeste.substr(punkt + 1));
+    const Dezimalform form = kuerzesteForm(wert);
+    std::string ganz;
+    std::string bruch;
+    if (form.exponent >= 0) {
+        const auto ganzLaenge = static_cast<std::size_t>(form.exponent) + 1;
+        ganz = form.ziffern.substr(0, ganzLaenge);
+        ganz.resize(ganzLaenge, '0');
+        if (form.ziffern.size() > ganzLaenge)
+            bruch = form.ziffern.substr(ganzLaenge);
+    } else {
+        ganz = "0";
+        bruch = std::string(static_cast<std::size_t>(-form.exponent - 1), '0') + form.ziffern;
+    }
     bruch.resize(static_cast<std::size_t>(stellen) + 1, '0');
 
     // Keep all kept digits in one string so that a carry can run through
@@ -130,7 +170,7 @@ std::string FloatToStrF(double wert, int stellen, std::string_view dezimaltrenne
 
     const auto ganzLaenge = behalten.size() - static_cast<std::size_t>(stellen);
     std::string text;
-    if (negativ && behalten.find_first_not_of('0') != std::string::npos)
+    if (form.negativ && behalten.find_first_not_of('0') != std::string::npos)
         text += '-';
     text += behalten.substr(0, ganzLaenge);
     if (stellen > 0) {
