@@ -1,0 +1,473 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page in headless Chromium, against the built zip served on localhost:
+// a series worked with the keyboard on a desktop's screen and one worked
+// with taps on a phone's, step by step as a pupil works; the texts compared
+// with what the desktop window shows; the layout on a phone and a tablet.
+//   MIRELO_WEB_ZIP      the zip to test
+//   MIRELO_WINDOW_TEXTS what the desktop window's test recorded
+//   MIRELO_BROWSER      the browser (default /usr/bin/chromium)
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { basename, join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import { serve } from './server.mjs';
+
+const zip = process.env.MIRELO_WEB_ZIP;
+const windowTexts = process.env.MIRELO_WINDOW_TEXTS;
+assert.ok(zip, 'MIRELO_WEB_ZIP names the zip to test');
+
+const Prompt = 'Gib das Ergebnis ein und bestätige mit [ENTER]';
+const work = mkdtempSync(join(tmpdir(), 'mirelo-web-'));
+let server;
+let browser;
+
+// The browser and the server end with the run, also when it is stopped.
+async function end() {
+    await browser?.close().catch(() => {});
+    await server?.close();
+    rmSync(work, { recursive: true, force: true });
+}
+for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP'])
+    process.once(signal, () => end().finally(() => process.exit(128 + 2)));
+
+before(async () => {
+    execFileSync('python3', ['-m', 'zipfile', '-e', zip, work]);
+    server = await serve(join(work, basename(zip, '.zip')));
+    browser = await puppeteer.launch({
+        executablePath: process.env.MIRELO_BROWSER ?? '/usr/bin/chromium',
+        headless: true,
+        userDataDir: join(work, 'profile'),
+        args: [
+            ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+            '--lang=de-DE', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+            '--disable-component-update', '--disable-sync', '--disable-quic',
+        ],
+    });
+});
+after(end);
+
+// ---------------------------------------------------------------------------
+// What a pupil sees and what a screen reader is told, read from the page.
+
+async function open({ width = 1024, height = 700, touch = false, locale = 'de-DE' } = {}) {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setLocaleOverride', { locale });
+    await page.goto(server.url);
+    await page.waitForSelector('#Anleitung');
+    return { page, errors };
+}
+
+// Events reach the page in tasks of their own (a dialog's "close" among
+// them): what they show is read once the browser has had a frame.
+async function read(page) {
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
+    return page.evaluate(() => {
+        const $ = (id) => document.getElementById(id);
+        const dialog = $('Meldung');
+        return {
+            title: document.title,
+            covered: !$('Anleitung').hidden,
+            task: $('AufgabeText').textContent,
+            spoken: $('Aufgabe').textContent,
+            answer: $('Ergebnis').value,
+            evaluation: $('Auswertung').textContent,
+            progress: [$('ProgressBar1').value, $('ProgressBar1').max],
+            boxes: ['CheckBoxPlus', 'CheckBoxMinus', 'CheckBoxMal', 'CheckBoxDurch', 'positiv']
+                .map((id) => ($(id).checked ? 1 : 0)).join(''),
+            focus: document.activeElement === document.body ? ''
+                : document.activeElement.id || document.activeElement.textContent,
+            live: $('Ansage').textContent.trim(),
+            message: dialog.open ? { caption: $('MeldungTitel').textContent, text: $('MeldungText').textContent } : null,
+            help: $('Form2').open,
+        };
+    });
+}
+
+// The result of a task as shown: "(-3) · 4 =" gives -12.
+function solve(task) {
+    const match = /^(\(-\d+\)|\d+) ([-+·:]) (\(-\d+\)|\d+) =$/.exec(task);
+    assert.ok(match, `a task reads "a op b =": ${task}`);
+    const [a, b] = [match[1], match[3]].map((n) => Number(n.replace(/[()]/g, '')));
+    return { '+': a + b, '-': a - b, '·': a * b, ':': a / b }[match[2]];
+}
+
+function spokenFor(task) {
+    const match = /^(\(-\d+\)|\d+) ([-+·:]) (\(-\d+\)|\d+) =$/.exec(task);
+    const word = (n) => n.replace(/^\(-(\d+)\)$/, 'minus $1');
+    return `${word(match[1])} ${{ '+': 'plus', '-': 'minus', '·': 'mal', ':': 'geteilt durch' }[match[2]]} ${word(match[3])}`;
+}
+
+async function typeAnswer(page, text) {
+    await page.$eval('#Ergebnis', (field) => { field.value = ''; });
+    await page.focus('#Ergebnis');
+    await page.keyboard.type(text);
+}
+
+// ---------------------------------------------------------------------------
+
+describe('a series worked with the keyboard', () => {
+    let page;
+    let errors;
+    let seen; // the state before the step
+    before(async () => ({ page, errors } = await open()));
+
+    // Each step: what the pupil does, then what must show.
+    const steps = [
+        ['the page opens with the instructions only', async () => {}, (s) => {
+            assert.equal(s.title, 'Mirelo 1.04');
+            assert.ok(s.covered);
+            assert.equal(s.focus, 'Anleitung');
+            assert.equal(s.task, '');
+            assert.equal(s.boxes, '11110');
+        }],
+        ['an arrow key starts nothing', () => page.keyboard.press('ArrowDown'), (s) => assert.ok(s.covered)],
+        ['a letter starts the first series and is typed nowhere', () => page.keyboard.press('a'), (s) => {
+            assert.ok(!s.covered);
+            assert.equal(s.focus, 'Ergebnis');
+            assert.equal(s.answer, '');
+            assert.equal(s.evaluation, Prompt);
+            assert.equal(s.spoken, spokenFor(s.task));
+            assert.equal(s.live, `Aufgabe, ${s.spoken}`);
+            assert.deepEqual(s.progress, [0, 100]);
+        }],
+        ['a right answer counts', async () => {
+            await typeAnswer(page, String(solve(seen.task)));
+            await page.keyboard.press('Enter');
+        }, (s) => {
+            assert.equal(s.message, null);
+            assert.equal(s.evaluation, '1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1');
+            assert.deepEqual(s.progress, [1, 1]);
+            assert.equal(s.answer, '');
+            assert.equal(s.focus, 'Ergebnis');
+            assert.match(s.live, /^Richtig\. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1\. Aufgabe, /);
+            assert.ok(s.live.endsWith(s.spoken));
+        }],
+        ['a wrong answer: the message over the old task and the wrong answer', async () => {
+            await typeAnswer(page, String(solve(seen.task) + 1));
+            await page.keyboard.down('Enter');
+        }, (s) => {
+            assert.deepEqual(s.message, { caption: 'Mirelo 1.04', text: `Richtig war: ${solve(seen.task)}` });
+            assert.equal(s.task, seen.task);
+            assert.equal(s.answer, String(solve(seen.task) + 1));
+            assert.equal(s.evaluation, seen.evaluation);
+            assert.equal(s.live, seen.live);
+            assert.equal(s.focus, 'OK');
+        }],
+        ['the Enter still held does not press OK', () => page.keyboard.down('Enter'), (s) => {
+            assert.ok(s.message);
+        }],
+        ['Enter presses OK, then the next task and the evaluation show', async () => {
+            await page.keyboard.up('Enter');
+            await page.keyboard.press('Enter');
+        }, (s) => {
+            assert.equal(s.message, null);
+            assert.notEqual(s.spoken, '');
+            assert.equal(s.evaluation, '1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4');
+            assert.deepEqual(s.progress, [1, 2]);
+            assert.equal(s.answer, '');
+            assert.equal(s.focus, 'Ergebnis');
+            assert.equal(s.live, `1 von 2 Aufgaben richtig, 50,0 Prozent, Zensur 4. Aufgabe, ${s.spoken}`);
+        }],
+        ['a refused answer is emptied, then the message says why', async () => {
+            await typeAnswer(page, '1,5');
+            await page.keyboard.press('Enter');
+        }, (s) => {
+            assert.deepEqual(s.message, { caption: 'Mirelo 1.04', text: 'Keine gültige Eingabe' });
+            assert.equal(s.answer, '');
+            assert.equal(s.task, seen.task);
+            assert.equal(s.evaluation, seen.evaluation);
+        }],
+        ['Escape closes the message; the same task waits', () => page.keyboard.press('Escape'), (s) => {
+            assert.equal(s.message, null);
+            assert.equal(s.task, seen.task);
+            assert.equal(s.evaluation, seen.evaluation);
+            assert.equal(s.focus, 'Ergebnis');
+            assert.equal(s.live, `Aufgabe, ${s.spoken}`);
+        }],
+        ['Space closes a message too', async () => {
+            await typeAnswer(page, String(solve(seen.task) - 1));
+            await page.keyboard.press('Enter');
+            await page.keyboard.press(' ');
+        }, (s) => {
+            assert.equal(s.message, null);
+            assert.equal(s.evaluation, '1 von 3 Aufgaben richtig entspricht 33,3% und damit Zensur: 5');
+        }],
+        ['a held Enter grades once', async () => {
+            await typeAnswer(page, String(solve(seen.task)));
+            await page.keyboard.down('Enter');
+            await page.keyboard.down('Enter');
+            await page.keyboard.up('Enter');
+        }, (s) => {
+            assert.equal(s.evaluation, '2 von 4 Aufgaben richtig entspricht 50,0% und damit Zensur: 4');
+        }],
+        ['Tab runs in the desktop window\'s order', async () => {}, async () => {
+            await page.focus('#Aufgabe');
+            const order = ['Aufgabe'];
+            for (let i = 0; i < 11; ++i) {
+                await page.keyboard.press('Tab');
+                order.push((await read(page)).focus);
+            }
+            assert.deepEqual(order, ['Aufgabe', 'Ergebnis', 'Fertig', 'Auswertung', 'CheckBoxPlus', 'CheckBoxMinus',
+                'CheckBoxMal', 'CheckBoxDurch', 'Hilfe', 'positiv', 'Neu', 'eMailAdr']);
+        }],
+        ['a box changed by Space starts a new series', async () => {
+            await page.focus('#CheckBoxMinus');
+            await page.keyboard.press(' ');
+        }, (s) => {
+            assert.equal(s.boxes, '10110');
+            assert.equal(s.evaluation, Prompt);
+            assert.deepEqual(s.progress, [0, 4]);
+            assert.equal(s.focus, 'Ergebnis');
+        }],
+        ['clearing the last box leaves "+" and an addition', async () => {
+            for (const id of ['CheckBoxPlus', 'CheckBoxMal', 'CheckBoxDurch']) {
+                await page.focus(`#${id}`);
+                await page.keyboard.press(' ');
+            }
+        }, (s) => {
+            assert.equal(s.boxes, '10000');
+            assert.match(s.task, / \+ /);
+            assert.equal(s.evaluation, Prompt);
+        }],
+        ['"nur positive Zahlen" starts a new series without negative numbers', async () => {
+            await page.focus('#positiv');
+            await page.keyboard.press(' ');
+        }, (s) => {
+            assert.equal(s.boxes, '10001');
+            assert.doesNotMatch(s.task, /-/);
+            assert.equal(s.evaluation, Prompt);
+        }],
+        ['"Neu" starts afresh', async () => {
+            await typeAnswer(page, String(solve(seen.task)));
+            await page.keyboard.press('Enter');
+            await page.focus('#Neu');
+            await page.keyboard.press('Enter');
+        }, (s) => {
+            assert.equal(s.evaluation, Prompt);
+            assert.equal(s.boxes, '10001');
+        }],
+        ['"Hilfe" shows the help beside the series', async () => {
+            await page.focus('#Hilfe');
+            await page.keyboard.press(' ');
+        }, (s) => {
+            assert.ok(s.help);
+            assert.equal(s.focus, 'Button1');
+            assert.equal(s.task, seen.task);
+            assert.equal(s.evaluation, seen.evaluation);
+        }],
+        ['Escape closes the help', () => page.keyboard.press('Escape'), (s) => {
+            assert.ok(!s.help);
+            assert.equal(s.focus, 'Ergebnis');
+            assert.equal(s.task, seen.task);
+        }],
+        ['"ENDE" leaves the page as the next pupil must find it', async () => {
+            await page.focus('#Fertig');
+            await page.keyboard.press('Enter');
+        }, (s) => {
+            assert.ok(s.covered);
+            assert.equal(s.boxes, '11110');
+            assert.equal(s.task, '');
+            assert.equal(s.evaluation, '');
+            assert.deepEqual(s.progress, [0, 100]);
+            assert.equal(s.focus, 'Anleitung');
+        }],
+        ['no script error on the way', async () => {}, () => assert.deepEqual(errors, [])],
+    ];
+
+    for (const [name, act, check] of steps) {
+        test(name, async () => {
+            seen = await read(page);
+            await act();
+            await check(await read(page));
+        });
+    }
+});
+
+describe('a series worked with taps on a phone', () => {
+    let page;
+    let errors;
+    let seen;
+    before(async () => ({ page, errors } = await open({ width: 360, height: 640, touch: true })));
+
+    // Nothing may stand outside the screen's width, and every control a
+    // finger meets is 24 CSS pixels at least.
+    async function layout() {
+        return page.evaluate(() => {
+            const outside = [...document.querySelectorAll('body *')]
+                .filter((e) => e.getClientRects().length && e.getBoundingClientRect().right > innerWidth + 0.5)
+                .map((e) => e.id || e.tagName);
+            // A check box is met on its label.
+            const small = [...document.querySelectorAll('button, label, input:not([type=checkbox]), a')]
+                .filter((e) => e.getClientRects().length)
+                .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
+                .filter(([, r]) => r.width < 24 || r.height < 24)
+                .map(([name]) => name);
+            return { scroll: document.documentElement.scrollWidth, width: innerWidth, outside, small };
+        });
+    }
+
+    const steps = [
+        ['the instructions fit the screen', async () => {}, async () => {
+            const l = await layout();
+            assert.equal(l.scroll, l.width);
+            assert.deepEqual(l.outside, []);
+        }],
+        ['a tap on the instructions starts the series', () => page.tap('#Anleitung'), async (s) => {
+            assert.ok(!s.covered);
+            assert.equal(s.focus, 'Ergebnis');
+            const l = await layout();
+            assert.equal(l.scroll, l.width);
+            assert.deepEqual(l.outside, []);
+            assert.deepEqual(l.small, []);
+            // Focusing the answer must not zoom the page: 16 px at least.
+            assert.ok(await page.$eval('#Ergebnis', (e) => parseFloat(getComputedStyle(e).fontSize)) >= 16);
+        }],
+        ['the keypad types an answer; its minus changes the sign, its arrow takes back', async () => {
+            for (const key of ['1', '2', 'Minus', '3', 'Zurueck', 'Minus', 'Minus'])
+                await page.tap(`#Taste${key}`);
+        }, (s) => {
+            assert.equal(s.answer, '-12');
+            assert.equal(s.focus, 'Ergebnis');
+            assert.equal(s.evaluation, Prompt);
+        }],
+        ['the keypad\'s Enter confirms', async () => {
+            await page.$eval('#Ergebnis', (field) => { field.value = ''; });
+            for (const digit of String(Math.abs(solve(seen.task))))
+                await page.tap(`#Taste${digit}`);
+            if (solve(seen.task) < 0)
+                await page.tap('#TasteMinus');
+            await page.tap('#TasteEnter');
+        }, (s) => {
+            assert.equal(s.message, null);
+            assert.equal(s.evaluation, '1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1');
+        }],
+        // No task has 99 for its result.
+        ['a wrong answer, and "OK" tapped', async () => {
+            await page.tap('#Taste9');
+            await page.tap('#Taste9');
+            await page.tap('#TasteEnter');
+            await page.tap('#Meldung button');
+        }, (s) => {
+            assert.equal(s.message, null);
+            assert.equal(s.evaluation, '1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4');
+        }],
+        ['a tapped box starts a new series', () => page.tap('#CheckBoxMal'), (s) => {
+            assert.equal(s.boxes, '11010');
+            assert.equal(s.evaluation, Prompt);
+        }],
+        ['a tap on the caption beside a box changes it too', () => page.tap('.positiv span'), (s) => {
+            assert.equal(s.boxes, '11011');
+        }],
+        ['"Hilfe" and its "OK" tapped', async () => {
+            await page.tap('#Hilfe');
+            assert.ok((await read(page)).help);
+            await page.tap('#Button1');
+        }, (s) => assert.ok(!s.help)],
+        ['"Neu" tapped', async () => {
+            await page.tap('#Taste9');
+            await page.tap('#Taste9');
+            await page.tap('#TasteEnter');
+            await page.tap('#Meldung button');
+            await page.tap('#Neu');
+        }, (s) => assert.equal(s.evaluation, Prompt)],
+        ['"ENDE" tapped', () => page.tap('#Fertig'), (s) => assert.ok(s.covered)],
+        ['no script error on the way', async () => {}, () => assert.deepEqual(errors, [])],
+    ];
+
+    for (const [name, act, check] of steps) {
+        test(name, async () => {
+            seen = await read(page);
+            await act();
+            await check(await read(page));
+        });
+    }
+});
+
+describe('other screens and languages', () => {
+    test('a tablet: every control a finger meets is 44 CSS pixels high at least', async () => {
+        for (const [width, height] of [[768, 1024], [1024, 768]]) {
+            const { page } = await open({ width, height, touch: true });
+            await page.tap('#Anleitung');
+            const small = await page.evaluate(() => [...document.querySelectorAll('button, label, input:not([type=checkbox])')]
+                .filter((e) => e.getClientRects().length && e.getBoundingClientRect().height < 44)
+                .map((e) => e.id || e.textContent));
+            assert.deepEqual(small, [], `${width}×${height}`);
+            await page.close();
+        }
+    });
+
+    test('the percentage takes the browser\'s language: a point in English', async () => {
+        const { page } = await open({ locale: 'en-US' });
+        await page.keyboard.press('x');
+        const { task } = await read(page);
+        await typeAnswer(page, String(solve(task) + 1));
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('Enter');
+        assert.equal((await read(page)).evaluation, '0 von 1 Aufgabe richtig entspricht 0.0% und damit Zensur: 6');
+        await page.close();
+    });
+
+    test('the feedback address is a mailto link', async () => {
+        const { page } = await open();
+        assert.equal(await page.$eval('#eMailAdr', (a) => a.getAttribute('href')),
+            `mailto:${await page.$eval('#eMailAdr', (a) => a.textContent)}`);
+        await page.close();
+    });
+
+    test('every text is the desktop window\'s', { skip: !windowTexts && 'MIRELO_WINDOW_TEXTS not set' }, async () => {
+        const desktop = JSON.parse(readFileSync(windowTexts, 'utf8'));
+        const { page } = await open();
+        const shown = {};
+        for (const id of Object.keys(desktop)) {
+            const handle = id === 'Form1' ? null : await page.$(`#${id}`);
+            assert.ok(id === 'Form1' || handle, `the page has #${id}`);
+            shown[id] = await page.evaluate((e, id) => {
+                if (!e)
+                    return { text: document.title, hint: '', name: document.title };
+                const text = id === 'Form2' ? e.querySelector('.caption').textContent
+                    : e.type === 'checkbox' ? e.parentElement.textContent
+                    : e.tagName === 'INPUT' ? e.value
+                    : id === 'Aufgabe' ? document.getElementById('AufgabeText').textContent
+                    : e.tagName === 'PROGRESS' ? '' : e.textContent;
+                return { text, hint: e.closest('[title]')?.title ?? '' };
+            }, handle, id);
+        }
+        // The name a screen reader is given, as the browser computes it: the
+        // instructions' before the series, the rest's once they are uncovered.
+        const names = async () => {
+            const found = {};
+            for (const id of Object.keys(desktop)) {
+                const handle = await page.$(`#${id}`);
+                const node = handle && await page.accessibility.snapshot({ root: handle, interestingOnly: false });
+                found[id] = node?.name ?? '';
+            }
+            return found;
+        };
+        const covered = await names();
+        await page.keyboard.press('a');
+        const uncovered = await names();
+        for (const id of Object.keys(shown))
+            shown[id].name ??= covered[id] || uncovered[id];
+        for (const [id, qt] of Object.entries(desktop)) {
+            assert.equal(shown[id].text, qt.text, `${id}: text`);
+            assert.equal(shown[id].hint, qt.hint, `${id}: tooltip`);
+            // Static text is read as it stands; it has no name of its own.
+            if (!(shown[id].name === '' && qt.name === qt.text))
+                assert.equal(shown[id].name, qt.name, `${id}: accessible name`);
+        }
+        await page.close();
+    });
+});

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Dom.h"
+
+namespace web {
+
+val document()
+{
+    return val::global("document");
+}
+
+val element(const char* tag, const mirelo::texte::Steuerelement& texts)
+{
+    val e = document().call<val>("createElement", val(tag));
+    e.set("id", val(texts.name));
+    if (*texts.hinweis)
+        setAttribute(e, "title", texts.hinweis);
+    if (*texts.zugaenglicherName)
+        setAttribute(e, "aria-label", texts.zugaenglicherName);
+    return e;
+}
+
+val element(const char* tag, const char* className)
+{
+    val e = document().call<val>("createElement", val(tag));
+    if (className)
+        e.set("className", val(className));
+    return e;
+}
+
+void setText(val element, const std::string& text)
+{
+    element.set("textContent", text);
+}
+
+void setAttribute(const val& element, const char* name, const std::string& value)
+{
+    element.call<void>("setAttribute", val(name), value);
+}
+
+void removeAttribute(const val& element, const char* name)
+{
+    element.call<void>("removeAttribute", val(name));
+}
+
+void append(const val& parent, const val& child)
+{
+    parent.call<void>("append", child);
+}
+
+void listen(const val& target, const char* type, const char* handler)
+{
+    target.call<void>("addEventListener", val(type), val::module_property(handler));
+}
+
+} // namespace web

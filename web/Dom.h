@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The few things the page does with the browser's document, in C++: make an
+// element with the name, tooltip and screen-reader name its texts give, set
+// texts and attributes, and hand events to functions the page exports.
+
+#include "Fenstertexte.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace web {
+
+using emscripten::val;
+
+val document();
+
+// An element of `tag` with the id, tooltip (title) and accessible name
+// (aria-label) of `texts`, each only where the texts have one.
+val element(const char* tag, const mirelo::texte::Steuerelement& texts);
+// A plain element, optionally of a class.
+val element(const char* tag, const char* className = nullptr);
+
+void setText(val element, const std::string& text);
+void setAttribute(const val& element, const char* name, const std::string& value);
+void removeAttribute(const val& element, const char* name);
+void append(const val& parent, const val& child);
+
+// Calls the function that the page exported as `handler` (see the bindings
+// in MainPage.cpp) with the event, each time `type` fires on `target`.
+void listen(const val& target, const char* type, const char* handler);
+
+} // namespace web

@@ -1,0 +1,453 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MainPage.h"
+
+#include "Rechenart.h"
+
+#include <emscripten/bind.h>
+
+#include <utility>
+
+namespace web {
+
+namespace {
+
+namespace texte = mirelo::texte;
+
+MainPage* s_page = nullptr;
+
+// A field a screen reader reads as read-only text, as the desktop's memos.
+val readOnlyField(const texte::Steuerelement& texts)
+{
+    val field = element("div", texts);
+    field.set("tabIndex", 0);
+    setAttribute(field, "role", "textbox");
+    setAttribute(field, "aria-readonly", "true");
+    setAttribute(field, "aria-multiline", "true");
+    return field;
+}
+
+// A check box in its label: the caption and the space around it take the
+// click, and the tooltip shows over all of it. The label goes into the page
+// as the box's parent.
+val checkBox(const texte::Steuerelement& texts, const char* className)
+{
+    val box = element("input", texts);
+    box.set("type", val("checkbox"));
+    removeAttribute(box, "title");
+    val label = element("label", className);
+    if (*texts.hinweis)
+        setAttribute(label, "title", texts.hinweis);
+    val caption = element("span");
+    setText(caption, texts.text);
+    append(label, box);
+    append(label, caption);
+    listen(box, "click", "AnleitungClick");
+    return box;
+}
+
+val button(const texte::Steuerelement& texts, const char* handler)
+{
+    val b = element("button", texts);
+    b.set("type", val("button"));
+    setText(b, texts.text);
+    listen(b, "click", handler);
+    return b;
+}
+
+// The keypad: 1 to 5, minus, back; 6 to 9, 0, Enter. Each key's value
+// says what it does.
+val keypad()
+{
+    val pad = element("div", texte::Tastenfeld);
+    pad.set("className", val("keypad"));
+    setAttribute(pad, "role", "group");
+    const auto key = [&pad](const texte::Steuerelement& texts, const std::string& value) {
+        val b = element("button", texts);
+        b.set("type", val("button"));
+        b.set("value", value);
+        setText(b, texts.text);
+        append(pad, b);
+        listen(b, "click", "TastenfeldClick");
+    };
+    static constexpr const char* digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+    for (int i = 0; i < 10; ++i) {
+        if (i == 5) {
+            key(texte::TasteMinus, texte::TasteMinus.name);
+            key(texte::TasteZurueck, texte::TasteZurueck.name);
+        }
+        const std::string id = std::string("Taste") + digits[i];
+        key({id.c_str(), digits[i], "", ""}, digits[i]);
+    }
+    key(texte::TasteEnter, texte::TasteEnter.name);
+    return pad;
+}
+
+// The separator of the browser's language, for the percentage: "," in
+// German, "." in English.
+std::string decimalSeparator()
+{
+    val parts = val::global("Intl")["NumberFormat"].new_().call<val>("formatToParts", 1.5);
+    const int count = parts["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        if (parts[i]["type"].as<std::string>() == "decimal")
+            return parts[i]["value"].as<std::string>();
+    }
+    return ".";
+}
+
+// A key that would type into the instructions, as a letter, a digit, a
+// blank or Enter does; not a shortcut, an arrow, Shift or Tab.
+bool editsText(const val& event)
+{
+    const std::string key = event["key"].as<std::string>();
+    if (key == "Enter" || key == "Backspace" || key == "Delete")
+        return true;
+    const bool shortcut = (event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) && !event["altKey"].as<bool>();
+    // Named keys ("ArrowLeft", "Shift") are words; a typed character is
+    // one code point, which takes up to four bytes of UTF-8.
+    std::size_t codePoints = 0;
+    for (const char c : key)
+        codePoints += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return codePoints == 1 && !shortcut;
+}
+
+} // namespace
+
+MainPage::MainPage()
+    : Form1(element("main", "form"))
+    , Aufgabe(readOnlyField(texte::Aufgabe))
+    , AufgabeText(element("div"))
+    , Ergebnis(element("input", texte::Ergebnis))
+    , Tastenfeld(keypad())
+    , Fertig(button(texte::Fertig, "FertigClick"))
+    , ProgressBar1(element("progress", texte::ProgressBar1))
+    , Auswertung(readOnlyField(texte::Auswertung))
+    , CheckBoxPlus(checkBox(texte::CheckBoxPlus, "operation"))
+    , CheckBoxMinus(checkBox(texte::CheckBoxMinus, "operation"))
+    , CheckBoxMal(checkBox(texte::CheckBoxMal, "operation"))
+    , CheckBoxDurch(checkBox(texte::CheckBoxDurch, "operation"))
+    , Hilfe(button(texte::Hilfe, "HilfeClick"))
+    , Anleitung(readOnlyField(texte::Anleitung))
+    , positiv(checkBox(texte::positiv, "positiv"))
+    , Neu(button(texte::Neu, "NeuClick"))
+    , eMailAnsage(element("span", texte::eMailAnsage))
+    , eMailAdr(element("a", texte::eMailAdr))
+    , Meldung(element("dialog", "message"))
+    , MeldungText(element("p"))
+    , m_spokenTask(element("span", "spoken"))
+    , m_announcer(element("div", "spoken"))
+    , m_operationBoxes{CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch}
+{
+    s_page = this;
+    Form1.set("id", val("Form1"));
+
+    append(Aufgabe, m_spokenTask);
+    AufgabeText.set("id", val("AufgabeText"));
+    setAttribute(AufgabeText, "aria-hidden", "true");
+
+    Ergebnis.set("type", val("text"));
+    for (const char* off : {"autocomplete", "autocorrect", "autocapitalize"})
+        setAttribute(Ergebnis, off, "off");
+    Ergebnis.set("spellcheck", false);
+    setAttribute(Ergebnis, "enterkeyhint", "done");
+    // The keypad stands in for the on-screen keyboard.
+    if (val::global("matchMedia")(val("(pointer: coarse)"))["matches"].as<bool>())
+        setAttribute(Ergebnis, "inputmode", "none");
+    listen(Ergebnis, "keydown", "ErgebnisKeyDown");
+
+    setText(Anleitung, texte::Anleitung.text);
+    listen(Anleitung, "click", "AnleitungClick");
+    listen(Anleitung, "keydown", "AnleitungKeyDown");
+
+    val feedback = element("div", "feedback");
+    setText(eMailAnsage, texte::eMailAnsage.text);
+    setText(eMailAdr, texte::eMailAdr.text);
+    eMailAdr.set("href", std::string("mailto:") + texte::feedbackAdresse);
+    append(feedback, eMailAnsage);
+    append(feedback, eMailAdr);
+
+    // The order of the elements is the Tab order of the desktop window; the
+    // style sheet places them as the window does.
+    for (const val* control : {&Aufgabe, &AufgabeText, &Ergebnis, &Tastenfeld, &Fertig, &ProgressBar1, &Auswertung})
+        append(Form1, *control);
+    for (const val& box : m_operationBoxes)
+        append(Form1, box["parentNode"]);
+    append(Form1, Hilfe);
+    append(Form1, Anleitung);
+    append(Form1, positiv["parentNode"]);
+    append(Form1, Neu);
+    append(Form1, feedback);
+
+    // A message: the program's title as its caption, the text, one "OK".
+    val caption = element("h2", "caption");
+    caption.set("id", val("MeldungTitel"));
+    setText(caption, texte::titel);
+    MeldungText.set("id", val("MeldungText"));
+    val ok = element("button");
+    setText(ok, texte::ok);
+    ok.set("type", val("button"));
+    ok.set("autofocus", true);
+    val buttons = element("div", "buttons");
+    append(buttons, ok);
+    Meldung.set("id", val("Meldung"));
+    setAttribute(Meldung, "role", "alertdialog");
+    setAttribute(Meldung, "aria-labelledby", "MeldungTitel");
+    setAttribute(Meldung, "aria-describedby", "MeldungText");
+    append(Meldung, caption);
+    append(Meldung, MeldungText);
+    append(Meldung, buttons);
+    listen(ok, "click", "MeldungClick");
+    listen(Meldung, "keydown", "MeldungKeyDown");
+    listen(Meldung, "close", "MeldungClose");
+
+    m_announcer.set("id", val("Ansage"));
+    setAttribute(m_announcer, "aria-live", "polite");
+    listen(m_help.root(), "close", "Form2Close");
+
+    val body = document()["body"];
+    append(body, Form1);
+    append(body, Meldung);
+    append(body, m_help.root());
+    append(body, m_announcer);
+    startFresh();
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+void MainPage::FormShow()
+{
+    Anleitung.call<void>("focus");
+    document().set("title", val(texte::titel));
+}
+
+void MainPage::ErgebnisKeyDown(const val& event)
+{
+    if (event["key"].as<std::string>() != "Enter")
+        return;
+    // Nothing else is done with this Enter: it must not also press the
+    // message's "OK" that gets the focus now.
+    event.call<void>("preventDefault");
+    // A held-down Enter would grade the emptied field over and over.
+    if (!event["repeat"].as<bool>())
+        grade();
+}
+
+void MainPage::grade()
+{
+    static const std::string separator = decimalSeparator();
+    m_trainer->ErgebnisPruefen(Ergebnis["value"].as<std::string>(), separator);
+}
+
+// A key of the keypad: a digit is appended, the minus changes the sign, the
+// arrow takes back the last character, Enter confirms.
+void MainPage::TastenfeldClick(const val& event)
+{
+    const std::string key = event["currentTarget"]["value"].as<std::string>();
+    if (key == texte::TasteEnter.name) {
+        grade();
+        return;
+    }
+    std::string answer = Ergebnis["value"].as<std::string>();
+    if (key == texte::TasteMinus.name) {
+        answer = answer.starts_with('-') ? answer.substr(1) : '-' + answer;
+    } else if (key == texte::TasteZurueck.name) {
+        // One character, however many bytes of UTF-8 it takes.
+        while (!answer.empty() && (static_cast<unsigned char>(answer.back()) & 0xC0) == 0x80)
+            answer.pop_back();
+        if (!answer.empty())
+            answer.pop_back();
+    } else {
+        answer += key;
+    }
+    Ergebnis.set("value", answer);
+    Ergebnis.call<void>("focus");
+}
+
+// The instructions' click, and every box's change.
+void MainPage::AnleitungClick()
+{
+    startSeries();
+}
+
+// A key that types into the instructions starts the first series, and is
+// typed nowhere.
+void MainPage::AnleitungKeyDown(const val& event)
+{
+    if (!editsText(event))
+        return;
+    event.call<void>("preventDefault");
+    startSeries();
+}
+
+void MainPage::NeuClick()
+{
+    startSeries();
+}
+
+void MainPage::HilfeClick()
+{
+    Ergebnis.call<void>("focus");
+    m_help.show();
+}
+
+// A browser closes only a window that a script opened; where it keeps the
+// page, the next pupil finds it as if just opened.
+void MainPage::FertigClick()
+{
+    val::global("window").call<void>("close");
+    startFresh();
+}
+
+void MainPage::MeldungClick()
+{
+    Meldung.call<void>("close");
+}
+
+void MainPage::MeldungKeyDown(const val& event)
+{
+    // The Enter still held from the answer repeats: it must not press "OK".
+    if (event["repeat"].as<bool>())
+        event.call<void>("preventDefault");
+}
+
+// However the message was closed (OK, Enter, Space, Escape, the browser's
+// back gesture), what waited for it shows now.
+void MainPage::MeldungClose()
+{
+    if (!m_afterMessage)
+        return;
+    const mirelo::Rueckmeldung rueckmeldung = *std::exchange(m_afterMessage, std::nullopt);
+    if (rueckmeldung.meldungZuerst())
+        show(rueckmeldung.ansicht);
+    focusWorkingPlace();
+    announce(rueckmeldung.ansage);
+}
+
+void MainPage::Form2Close()
+{
+    focusWorkingPlace();
+}
+
+// ---------------------------------------------------------------------------
+
+void MainPage::startFresh()
+{
+    m_help.close();
+    m_afterMessage.reset();
+    m_trainer.emplace(*this, m_random);
+    for (val& box : m_operationBoxes)
+        box.set("checked", true);
+    positiv.set("checked", false);
+    setText(AufgabeText, "");
+    setText(m_spokenTask, "");
+    setText(Auswertung, "");
+    ProgressBar1.set("max", 100);
+    ProgressBar1.set("value", 0);
+    Ergebnis.set("value", val(""));
+    setText(m_announcer, "");
+    setCovered(true);
+    FormShow();
+}
+
+void MainPage::startSeries()
+{
+    mirelo::Rechenarten auswahl;
+    for (std::size_t i = 0; i < m_operationBoxes.size(); ++i) {
+        if (m_operationBoxes[i]["checked"].as<bool>())
+            auswahl.hinzu(mirelo::alleRechenarten[i]);
+    }
+    m_trainer->Starten(auswahl, positiv["checked"].as<bool>());
+}
+
+// While the instructions cover the working surface, nothing under them can
+// be reached, by Tab nor by a screen reader.
+void MainPage::setCovered(bool covered)
+{
+    Anleitung.set("hidden", !covered);
+    val children = Form1["children"];
+    const int count = children["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        val child = children[i];
+        if (child.strictlyEquals(Anleitung))
+            continue;
+        if (covered)
+            setAttribute(child, "inert", "");
+        else
+            removeAttribute(child, "inert");
+    }
+}
+
+void MainPage::focusWorkingPlace()
+{
+    (Anleitung["hidden"].as<bool>() ? Ergebnis : Anleitung).call<void>("focus");
+}
+
+// ---------------------------------------------------------------------------
+// What the trainer reports
+
+void MainPage::zeigen(const mirelo::Rueckmeldung& rueckmeldung)
+{
+    if (!rueckmeldung.meldungZuerst())
+        show(rueckmeldung.ansicht);
+    if (rueckmeldung.meldung.empty()) {
+        announce(rueckmeldung.ansage);
+        return;
+    }
+    m_afterMessage = rueckmeldung;
+    showMessage(rueckmeldung.meldung);
+}
+
+void MainPage::show(const mirelo::Ansicht& ansicht)
+{
+    if (ansicht.serieLaeuft())
+        setCovered(false);
+    for (std::size_t i = 0; i < m_operationBoxes.size(); ++i)
+        m_operationBoxes[i].set("checked", ansicht.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
+    setText(AufgabeText, ansicht.AufgabeText);
+    setText(m_spokenTask, ansicht.aufgabeGesprochen);
+    setText(Auswertung, ansicht.auswertung);
+    // The bar runs over the answers graded so far. Before the first answer
+    // of a series it is empty on the scale it had.
+    if (ansicht.bewertet() > 0)
+        ProgressBar1.set("max", ansicht.bewertet());
+    ProgressBar1.set("value", ansicht.Richtige);
+    Ergebnis.set("value", val(""));
+    Ergebnis.call<void>("focus");
+}
+
+void MainPage::showMessage(const std::string& text)
+{
+    setText(MeldungText, text);
+    Meldung.call<void>("showModal");
+}
+
+// A live region says a text once it changes; the same text again (a second
+// refused answer) is made to differ by a blank that is not heard.
+void MainPage::announce(const std::string& text)
+{
+    const bool same = m_announcer["textContent"].as<std::string>() == text;
+    setText(m_announcer, same ? text + "\u00A0" : text);
+}
+
+} // namespace web
+
+EMSCRIPTEN_BINDINGS(mainPage)
+{
+    using emscripten::function;
+    using web::val;
+    function("ErgebnisKeyDown", +[](val event) { web::s_page->ErgebnisKeyDown(event); });
+    function("TastenfeldClick", +[](val event) { web::s_page->TastenfeldClick(event); });
+    function("AnleitungClick", +[](val) { web::s_page->AnleitungClick(); });
+    function("AnleitungKeyDown", +[](val event) { web::s_page->AnleitungKeyDown(event); });
+    function("NeuClick", +[](val) { web::s_page->NeuClick(); });
+    function("FertigClick", +[](val) { web::s_page->FertigClick(); });
+    function("HilfeClick", +[](val) { web::s_page->HilfeClick(); });
+    function("MeldungClick", +[](val) { web::s_page->MeldungClick(); });
+    function("MeldungKeyDown", +[](val event) { web::s_page->MeldungKeyDown(event); });
+    function("MeldungClose", +[](val) { web::s_page->MeldungClose(); });
+    function("Form2Close", +[](val) { web::s_page->Form2Close(); });
+}

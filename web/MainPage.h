@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The main window as a page. A map of it:
+//
+//   DOM events --> MainPage handlers --choice, answer--> mirelo::Trainer
+//   DOM        <--zeigen(Rueckmeldung)-- mirelo::Trainer
+//
+// The controls, their texts and their Tab order are the desktop window's
+// (TForm1, texts from Fenstertexte.h). A message is a modal <dialog>; unlike
+// the desktop's message box it does not wait, so what the trainer reported
+// to be shown after it waits for the dialog to close. The help is
+// HelpDialog; screen readers hear the trainer's announcements from a live
+// region. Where fingers type, a keypad under the task gives the digits, the
+// minus sign and Enter.
+
+#include "Dom.h"
+#include "HelpDialog.h"
+
+#include "Trainer.h"
+#include "TrainerFenster.h"
+#include "Zufall.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace web {
+
+class MainPage final : public mirelo::TrainerFenster {
+public:
+    MainPage();
+
+    // TrainerFenster
+    void zeigen(const mirelo::Rueckmeldung& rueckmeldung) override;
+
+    // The events, as the page's exported functions hand them on.
+    void ErgebnisKeyDown(const val& event);
+    void TastenfeldClick(const val& event);
+    void AnleitungClick();
+    void AnleitungKeyDown(const val& event);
+    void NeuClick();
+    void FertigClick();
+    void HilfeClick();
+    void MeldungClick();
+    void MeldungKeyDown(const val& event);
+    void MeldungClose();
+    void Form2Close();
+
+private:
+    void FormShow();
+    void grade();
+    void startFresh();
+    void startSeries();
+    void show(const mirelo::Ansicht& ansicht);
+    void showMessage(const std::string& text);
+    void announce(const std::string& text);
+    void setCovered(bool covered);
+    void focusWorkingPlace();
+
+    val Form1;
+    val Aufgabe;
+    val AufgabeText;
+    val Ergebnis;
+    val Tastenfeld;
+    val Fertig;
+    val ProgressBar1;
+    val Auswertung;
+    val CheckBoxPlus;
+    val CheckBoxMinus;
+    val CheckBoxMal;
+    val CheckBoxDurch;
+    val Hilfe;
+    val Anleitung;
+    val positiv;
+    val Neu;
+    val eMailAnsage;
+    val eMailAdr;
+    val Meldung;
+    val MeldungText;
+    val m_spokenTask;
+    val m_announcer;
+    // The operation boxes in the order of mirelo::alleRechenarten.
+    std::array<val, 4> m_operationBoxes;
+    HelpDialog m_help;
+
+    // What waits for the message to close: the next task after a wrong
+    // answer, and the announcement after any message.
+    std::optional<mirelo::Rueckmeldung> m_afterMessage;
+    mirelo::MersenneZufall m_random;
+    std::optional<mirelo::Trainer> m_trainer;
+};
+
+} // namespace web
