@@ -13,7 +13,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -427,7 +427,9 @@ describe('other screens and languages', () => {
         await page.close();
     });
 
-    test('every text is the desktop window\'s', { skip: !windowTexts && 'MIRELO_WINDOW_TEXTS not set' }, async () => {
+    test('every text is the desktop window\'s', async () => {
+        assert.ok(windowTexts && existsSync(windowTexts),
+            `${windowTexts}: the desktop window's texts, written by the window tests of the normal build`);
         const desktop = JSON.parse(readFileSync(windowTexts, 'utf8'));
         const { page } = await open();
         const shown = {};
