@@ -27,6 +27,14 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n qt6-wayland
                 fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue)
 
+# The page: emscripten, with the acorn its JavaScript optimiser takes, zip
+# for the package, and Node.js to serve it. npm comes with some builds of
+# Node.js; Debian's own has it in a package of its own.
+WEB_PACKAGES=(emscripten node-acorn nodejs zip)
+command -v npm >/dev/null || WEB_PACKAGES+=(npm)
+# Its tests: Chromium, driven by puppeteer-core, which npm installs.
+WEB_TEST_PACKAGES=(chromium python3)
+
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
 # X and Wayland displays to run the windows on, the German locale the real
 # program runs in, the Orca screen reader with its speech and accessibility

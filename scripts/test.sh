@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds Mirelo with its tests and benchmarks and runs every test: the normal
-# build (window tests on X11, at twice the scale and on Wayland), the same
+# build (window tests on X11, at twice the scale and on Wayland), the page
+# (the trainer's suites in WebAssembly, the page in Chromium), the same
 # suite under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer,
 # a bounded fuzz run of the answer parser, the Windows build with its tests
 # under Wine, and two builds of the last commit that must give the same
@@ -13,7 +14,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" \
+                "${WINDOWS_PACKAGES[@]}"
 
 jobs=$(nproc)
 
@@ -21,6 +23,12 @@ echo "== Normal build"
 cmake -S . -B build -DBUILD_TESTING=ON -DMIRELO_TESTS=ON
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+echo "== The page, tested in Chromium"
+# Its texts are compared with what the window tests above recorded.
+emcmake cmake -S . -B build-web -DBUILD_TESTING=ON -DMIRELO_WINDOW_TEXTS="$PWD/build/window-texts.json"
+cmake --build build-web --parallel "$jobs"
+ctest --test-dir build-web --output-on-failure
 
 echo "== Sanitizer build"
 cmake -S . -B build-asan -DBUILD_TESTING=ON -DMIRELO_TESTS=ON -DMIRELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

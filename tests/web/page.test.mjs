@@ -18,7 +18,7 @@ import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-import { serve } from './server.mjs';
+import { serve } from '../../scripts/serve-web.mjs';
 
 const zip = process.env.MIRELO_WEB_ZIP;
 const windowTexts = process.env.MIRELO_WINDOW_TEXTS;

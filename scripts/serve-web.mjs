@@ -2,12 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A static web server on localhost for the page's tests: serves one folder
-// with the types a school's server must send, and nothing else.
+// A static web server on localhost for the page: serves one folder with the
+// types a school's server must send, and nothing else. The page's tests use
+// it, and scripts/run.sh --web:
+//   node scripts/serve-web.mjs FOLDER [PORT]
 
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { argv } from 'node:process';
+import { fileURLToPath } from 'node:url';
 
 const types = {
     '.html': 'text/html; charset=utf-8',
@@ -18,9 +22,9 @@ const types = {
     '.txt': 'text/plain; charset=utf-8',
 };
 
-// Starts serving `root` on a free port of 127.0.0.1; resolves to
-// { url, requests, close }. `requests` lists every path asked for.
-export async function serve(root) {
+// Starts serving `root` on `port` (a free one by default) of 127.0.0.1;
+// resolves to { url, requests, close }. `requests` lists every path asked for.
+export async function serve(root, port = 0) {
     const requests = [];
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -38,11 +42,15 @@ export async function serve(root) {
             response.writeHead(404).end();
         }
     });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    const { port } = server.address();
+    await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
     return {
-        url: `http://127.0.0.1:${port}/`,
+        url: `http://127.0.0.1:${server.address().port}/`,
         requests,
         close: () => new Promise((resolve) => server.close(resolve)),
     };
+}
+
+if (argv[1] === fileURLToPath(import.meta.url)) {
+    const { url } = await serve(argv[2], Number(argv[3] ?? 0));
+    console.log(url);
 }
