@@ -23,23 +23,24 @@ const types = {
 };
 
 // Starts serving `root` on `port` (a free one by default) of 127.0.0.1;
-// resolves to { url, requests, close }. `requests` lists every path asked for.
+// resolves to { url, requests, close }. `requests` lists every path asked
+// for, each with the status it got.
 export async function serve(root, port = 0) {
     const requests = [];
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        requests.push(path);
+        const answer = (status, headers, body) => {
+            requests.push({ path, status });
+            response.writeHead(status, headers).end(body);
+        };
         const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
-        if (!file.startsWith(normalize(root))) {
-            response.writeHead(403).end();
-            return;
-        }
+        if (!file.startsWith(normalize(root)))
+            return answer(403);
         try {
             const body = await readFile(file);
-            response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-            response.end(body);
+            answer(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' }, body);
         } catch {
-            response.writeHead(404).end();
+            answer(404);
         }
     });
     await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));

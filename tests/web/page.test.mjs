@@ -126,8 +126,10 @@ describe('a series worked with the keyboard', () => {
 
     // Each step: what the pupil does, then what must show.
     const steps = [
-        ['the page opens with the instructions only', async () => {}, (s) => {
+        ['the page opens with the instructions only', async () => {}, async (s) => {
             assert.equal(s.title, 'Mirelo 1.04');
+            assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+            assert.equal(await page.$eval('link[rel=icon]', (link) => new URL(link.href).pathname), '/mirelo-32.png');
             assert.ok(s.covered);
             assert.equal(s.focus, 'Anleitung');
             assert.equal(s.task, '');
@@ -284,7 +286,12 @@ describe('a series worked with the keyboard', () => {
             assert.deepEqual(s.progress, [0, 100]);
             assert.equal(s.focus, 'Anleitung');
         }],
-        ['no script error on the way', async () => {}, () => assert.deepEqual(errors, [])],
+        ['no script error on the way, and every file asked for was there', async () => {}, () => {
+            assert.deepEqual(errors, []);
+            assert.deepEqual(server.requests.filter((r) => r.status !== 200), []);
+            for (const file of ['/', '/mirelo.css', '/mirelo.js', '/mirelo.wasm'])
+                assert.ok(server.requests.some((r) => r.path === file), file);
+        }],
     ];
 
     for (const [name, act, check] of steps) {
@@ -384,7 +391,12 @@ describe('a series worked with taps on a phone', () => {
             await page.tap('#Neu');
         }, (s) => assert.equal(s.evaluation, Prompt)],
         ['"ENDE" tapped', () => page.tap('#Fertig'), (s) => assert.ok(s.covered)],
-        ['no script error on the way', async () => {}, () => assert.deepEqual(errors, [])],
+        ['no script error on the way, and every file asked for was there', async () => {}, () => {
+            assert.deepEqual(errors, []);
+            assert.deepEqual(server.requests.filter((r) => r.status !== 200), []);
+            for (const file of ['/', '/mirelo.css', '/mirelo.js', '/mirelo.wasm'])
+                assert.ok(server.requests.some((r) => r.path === file), file);
+        }],
     ];
 
     for (const [name, act, check] of steps) {

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Renders the pictures of the page in docs/ from the built page in headless
+// Chromium: a running series on a phone, a wrong answer on a tablet, and the
+// help on a desktop's screen. After scripts/test.sh (which builds the page
+// and installs puppeteer-core):
+//   node scripts/screenshots-web.mjs [PAGE_FOLDER, by default build-web/mirelo-web]
+
+import { createRequire } from 'node:module';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { serve } from './serve-web.mjs';
+
+const top = fileURLToPath(new URL('..', import.meta.url));
+const puppeteer = createRequire(join(top, 'tests/web/package.json'))('puppeteer-core');
+const server = await serve(process.argv[2] ?? join(top, 'build-web/mirelo-web'));
+const profile = mkdtempSync(join(tmpdir(), 'mirelo-shots-'));
+const browser = await puppeteer.launch({
+    executablePath: process.env.MIRELO_BROWSER ?? '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-background-networking'],
+});
+
+async function shoot(name, { width, height, touch }, act) {
+    const page = await browser.newPage();
+    await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
+    await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: 'de-DE' });
+    await page.goto(server.url);
+    await page.waitForSelector('#Anleitung');
+    await act(page);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 100))));
+    await page.screenshot({ path: join(top, 'docs', name) });
+    await page.close();
+}
+
+// Answers the task shown: right, or one off.
+async function answer(page, right) {
+    const task = await page.$eval('#AufgabeText', (e) => e.textContent);
+    const [, a, op, b] = /^\(?(-?\d+)\)? (.) \(?(-?\d+)\)? =$/.exec(task).map((x, i) => (i === 2 ? x : Number(x)));
+    const result = { '+': a + b, '-': a - b, '·': a * b, ':': a / b }[op];
+    await page.type('#Ergebnis', String(right ? result : result + 1));
+    await page.keyboard.press('Enter');
+}
+
+try {
+    await shoot('mirelo-web-telefon.png', { width: 360, height: 640, touch: true }, async (page) => {
+        await page.tap('#Anleitung');
+        for (const right of [true, true, true])
+            await answer(page, right);
+    });
+    await shoot('mirelo-web-tablet.png', { width: 1024, height: 768, touch: true }, async (page) => {
+        await page.tap('#Anleitung');
+        await answer(page, true);
+        await answer(page, false);
+    });
+    await shoot('mirelo-web-desktop.png', { width: 1280, height: 720, touch: false }, async (page) => {
+        await page.keyboard.press('a');
+        await answer(page, true);
+        await page.click('#Hilfe');
+    });
+} finally {
+    await browser.close();
+    await server.close();
+    rmSync(profile, { recursive: true, force: true });
+}
