@@ -14,7 +14,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { constants, tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
@@ -25,7 +25,7 @@ const windowTexts = process.env.MIRELO_WINDOW_TEXTS;
 assert.ok(zip, 'MIRELO_WEB_ZIP names the zip to test');
 
 const Prompt = 'Gib das Ergebnis ein und bestätige mit [ENTER]';
-const work = mkdtempSync(join(tmpdir(), 'mirelo-web-'));
+const scratch = mkdtempSync(join(tmpdir(), 'mirelo-web-'));
 let server;
 let browser;
 
@@ -33,18 +33,18 @@ let browser;
 async function end() {
     await browser?.close().catch(() => {});
     await server?.close();
-    rmSync(work, { recursive: true, force: true });
+    rmSync(scratch, { recursive: true, force: true });
 }
 for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP'])
-    process.once(signal, () => end().finally(() => process.exit(128 + 2)));
+    process.once(signal, () => end().finally(() => process.exit(128 + constants.signals[signal])));
 
 before(async () => {
-    execFileSync('python3', ['-m', 'zipfile', '-e', zip, work]);
-    server = await serve(join(work, basename(zip, '.zip')));
+    execFileSync('python3', ['-m', 'zipfile', '-e', zip, scratch]);
+    server = await serve(join(scratch, basename(zip, '.zip')));
     browser = await puppeteer.launch({
         executablePath: process.env.MIRELO_BROWSER ?? '/usr/bin/chromium',
         headless: true,
-        userDataDir: join(work, 'profile'),
+        userDataDir: join(scratch, 'profile'),
         args: [
             ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
             '--lang=de-DE', '--disable-gpu', '--no-first-run', '--disable-background-networking',
@@ -118,13 +118,33 @@ async function typeAnswer(page, text) {
 
 // ---------------------------------------------------------------------------
 
+// The state before the step that runs.
+let seen;
+
+// Runs a table of steps, each a test: what the pupil does, then what must
+// show. A last step checks that the way had no script error and that every
+// file the page asked for was there.
+function work(session, steps) {
+    const last = ['no script error on the way, and every file asked for was there', async () => {}, () => {
+        assert.deepEqual(session().errors, []);
+        assert.deepEqual(server.requests.filter((r) => r.status !== 200), []);
+        for (const file of ['/', '/mirelo.css', '/mirelo.js', '/mirelo.wasm'])
+            assert.ok(server.requests.some((r) => r.path === file), file);
+    }];
+    for (const [name, act, check] of [...steps, last]) {
+        test(name, async () => {
+            seen = await read(session().page);
+            await act();
+            await check(await read(session().page));
+        });
+    }
+}
+
 describe('a series worked with the keyboard', () => {
     let page;
     let errors;
-    let seen; // the state before the step
     before(async () => ({ page, errors } = await open()));
 
-    // Each step: what the pupil does, then what must show.
     const steps = [
         ['the page opens with the instructions only', async () => {}, async (s) => {
             assert.equal(s.title, 'Mirelo 1.04');
@@ -286,27 +306,14 @@ describe('a series worked with the keyboard', () => {
             assert.deepEqual(s.progress, [0, 100]);
             assert.equal(s.focus, 'Anleitung');
         }],
-        ['no script error on the way, and every file asked for was there', async () => {}, () => {
-            assert.deepEqual(errors, []);
-            assert.deepEqual(server.requests.filter((r) => r.status !== 200), []);
-            for (const file of ['/', '/mirelo.css', '/mirelo.js', '/mirelo.wasm'])
-                assert.ok(server.requests.some((r) => r.path === file), file);
-        }],
     ];
 
-    for (const [name, act, check] of steps) {
-        test(name, async () => {
-            seen = await read(page);
-            await act();
-            await check(await read(page));
-        });
-    }
+    work(() => ({ page, errors }), steps);
 });
 
 describe('a series worked with taps on a phone', () => {
     let page;
     let errors;
-    let seen;
     before(async () => ({ page, errors } = await open({ width: 360, height: 640, touch: true })));
 
     // Nothing may stand outside the screen's width, and every control a
@@ -391,21 +398,9 @@ describe('a series worked with taps on a phone', () => {
             await page.tap('#Neu');
         }, (s) => assert.equal(s.evaluation, Prompt)],
         ['"ENDE" tapped', () => page.tap('#Fertig'), (s) => assert.ok(s.covered)],
-        ['no script error on the way, and every file asked for was there', async () => {}, () => {
-            assert.deepEqual(errors, []);
-            assert.deepEqual(server.requests.filter((r) => r.status !== 200), []);
-            for (const file of ['/', '/mirelo.css', '/mirelo.js', '/mirelo.wasm'])
-                assert.ok(server.requests.some((r) => r.path === file), file);
-        }],
     ];
 
-    for (const [name, act, check] of steps) {
-        test(name, async () => {
-            seen = await read(page);
-            await act();
-            await check(await read(page));
-        });
-    }
+    work(() => ({ page, errors }), steps);
 });
 
 describe('other screens and languages', () => {
