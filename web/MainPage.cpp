@@ -65,12 +65,9 @@ val keypad()
     pad.set("className", val("keypad"));
     setAttribute(pad, "role", "group");
     const auto key = [&pad](const texte::Steuerelement& texts, const std::string& value) {
-        val b = element("button", texts);
-        b.set("type", val("button"));
+        val b = button(texts, "TastenfeldClick");
         b.set("value", value);
-        setText(b, texts.text);
         append(pad, b);
-        listen(b, "click", "TastenfeldClick");
     };
     static constexpr const char* digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
     for (int i = 0; i < 10; ++i) {

@@ -156,8 +156,11 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.boxes, '11110');
         }],
         ['an arrow key starts nothing', () => page.keyboard.press('ArrowDown'), (s) => assert.ok(s.covered)],
-        ['a letter starts the first series and is typed nowhere', () => page.keyboard.press('a'), (s) => {
+        ['a letter starts the first series and is typed nowhere', () => page.keyboard.press('a'), async (s) => {
             assert.ok(!s.covered);
+            // A screen reader reads the task field in words.
+            const field = await page.accessibility.snapshot({ root: await page.$('#Aufgabe') });
+            assert.deepEqual([field.name, field.value], ['Aufgabe', s.spoken]);
             assert.equal(s.focus, 'Ergebnis');
             assert.equal(s.answer, '');
             assert.equal(s.evaluation, Prompt);
