@@ -8,6 +8,7 @@
 #include "Appearance.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Zufall.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -50,7 +51,8 @@ int main(int argc, char* argv[])
         installGermanQtTexts(app);
         installAccessibility();
 
-        TForm1 Form1;
+        mirelo::MersenneZufall random; // seeded from the clock at each new series
+        TForm1 Form1(random);
         TForm2 Form2(&Form1); // a tool window that stays with the main window
         Form1.setHelpWindow(&Form2);
         Form1.show();

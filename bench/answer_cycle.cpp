@@ -21,6 +21,7 @@
 #include "TaskText.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Zufall.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -91,7 +92,8 @@ qint64 timed(Action action)
 // First key on the instructions of a fresh main window, to the first task.
 qint64 firstKey()
 {
-    TForm1 form;
+    mirelo::MersenneZufall random;
+    TForm1 form(random);
     form.show();
     QApplication::processEvents();
     auto* anleitung = form.findChild<QPlainTextEdit*>(QStringLiteral("Anleitung"));
@@ -118,7 +120,8 @@ qint64 floorFirstKey()
 // First press on "Hilfe" of fresh windows, to the help window shown.
 qint64 firstHelp()
 {
-    TForm1 form;
+    mirelo::MersenneZufall random;
+    TForm1 form(random);
     TForm2 help(&form);
     form.setHelpWindow(&help);
     form.show();
@@ -174,7 +177,8 @@ public:
     }
 
 private:
-    TForm1 m_form;
+    mirelo::MersenneZufall m_random;
+    TForm1 m_form{m_random};
     QLineEdit* m_ergebnis = nullptr;
     QPlainTextEdit* m_aufgabe = nullptr;
 };

@@ -90,8 +90,9 @@ QPushButton* button(QWidget* parent, const texte::Steuerelement& texts, QRect ge
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(mirelo::Zufallsquelle& random, QWidget* parent)
     : QWidget(parent)
+    , m_trainer(*this, random)
 {
     setObjectName(QStringLiteral("Form1"));
     resize(483, 217);

@@ -17,7 +17,6 @@
 
 #include "Trainer.h"
 #include "TrainerFenster.h"
-#include "Zufall.h"
 
 #include <QWidget>
 
@@ -34,7 +33,8 @@ class TForm1 : public QWidget, public mirelo::TrainerFenster {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The trainer draws its tasks from `random`, which must outlive the window.
+    explicit TForm1(mirelo::Zufallsquelle& random, QWidget* parent = nullptr);
 
     // The window that the "Hilfe" button shows.
     void setHelpWindow(QWidget* help);
@@ -91,6 +91,5 @@ private:
     // An announcement held back while a message was up, said once the
     // window is active again (after the screen reader has named it).
     QString m_pendingAnnouncement;
-    mirelo::MersenneZufall m_random;
-    mirelo::Trainer m_trainer{*this, m_random};
+    mirelo::Trainer m_trainer;
 };

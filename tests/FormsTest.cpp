@@ -10,6 +10,7 @@
 #include "WindowDriver.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Zufall.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -74,6 +75,8 @@ class FormsTest : public QObject {
 
 private:
     bool m_germanQtTexts = false;
+    // Every test sees the same tasks.
+    mirelo::MersenneZufall random{[] { return std::uint64_t{2026}; }};
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
 
@@ -148,7 +151,7 @@ private slots:
         QTest::failOnWarning(QRegularExpression(
             QStringLiteral("^(?!queryDarkBorder: Unable to retrieve dark window border setting)")));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        form1 = std::make_unique<TForm1>();
+        form1 = std::make_unique<TForm1>(random);
         form2 = std::make_unique<TForm2>(form1.get());
         form1->setHelpWindow(form2.get());
         form1->show();
@@ -829,6 +832,29 @@ private slots:
         QFile file(path);
         QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
         QVERIFY(file.write(QJsonDocument(shown).toJson()) > 0);
+    }
+
+    // The window takes its tasks from the random source it is given: one
+    // seed, one series, however often it is played.
+    void oneSeedGivesTheSameTasks()
+    {
+        const auto series = [](std::uint64_t seed) {
+            mirelo::MersenneZufall source([seed] { return seed; });
+            TForm1 form(source);
+            form.show();
+            QTest::keyClick(mirelo::test::control<QPlainTextEdit>(&form, "Anleitung"), Qt::Key_A);
+            auto* answer = mirelo::test::control<QLineEdit>(&form, "Ergebnis");
+            QStringList tasks;
+            for (int i = 0; i < 20; ++i) {
+                tasks << mirelo::test::control<QPlainTextEdit>(&form, "Aufgabe")->toPlainText();
+                answer->setText(QString::number(mirelo::test::solution(&form).value_or(0)));
+                QTest::keyClick(answer, Qt::Key_Return);
+            }
+            return tasks;
+        };
+        const QStringList first = series(7);
+        QCOMPARE(series(7), first);
+        QVERIFY(series(8) != first);
     }
 
     void feedbackLinkOpensMailto()

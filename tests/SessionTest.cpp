@@ -14,6 +14,7 @@
 #include "WindowDriver.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Zufall.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,10 +46,18 @@ quint64 settingFromEnvironment(const char* name, quint64 fallback)
 class SessionTest : public QObject {
     Q_OBJECT
 
+    // Three streams from the one seed: the pupil's actions, how a message is
+    // closed (a message may be watched more than once), and the trainer's
+    // seeds, so that the tasks follow from the seed too. Where the focus is
+    // after a window closes is up to the window manager's timing, so a
+    // replay follows a run only as far as that agrees.
+    std::mt19937_64 rng;
+    std::mt19937_64 closing;
+    std::mt19937_64 taskSeeds;
+    mirelo::MersenneZufall tasks{[this] { return taskSeeds(); }};
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
     bool ended = false; // ENDE was pressed in the open windows
-    std::mt19937_64 rng;
     quint64 seed = 0;
     QString lastEvent;
 
@@ -64,7 +73,7 @@ class SessionTest : public QObject {
     [[nodiscard]] bool openWindows()
     {
         form2.reset();
-        form1 = std::make_unique<TForm1>();
+        form1 = std::make_unique<TForm1>(tasks);
         form2 = std::make_unique<TForm2>(form1.get());
         form1->setHelpWindow(form2.get());
         ended = false;
@@ -260,6 +269,8 @@ private slots:
         seed = settingFromEnvironment("MIRELO_SESSION_SEED", std::random_device{}());
         const quint64 events = settingFromEnvironment("MIRELO_SESSION_EVENTS", 20000);
         rng.seed(seed);
+        closing.seed(seed + 1);
+        taskSeeds.seed(seed + 2);
         qInfo("random session: seed %llu, %llu events", seed, events);
 
         mirelo::test::MailCatcher links;
@@ -269,7 +280,7 @@ private slots:
         int messages = 0;
         const mirelo::test::MessageWatcher answerer(this, 0, [&](QMessageBox* box) {
             ++messages;
-            switch (below(3)) {
+            switch (std::uniform_int_distribution<int>(0, 2)(closing)) {
             case 0:
                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                 break;
