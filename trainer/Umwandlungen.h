@@ -21,9 +21,8 @@ namespace mirelo {
 //   digits, read as 32-bit two's complement ("$FFFFFFFF" is -1).
 // Anything else, a trailing blank or a value outside 32 bits included, gives
 // no value. The work is linear in the length of the text.
-// The hexadecimal forms stay because answers have always been read by the
-// classic Pascal conversion, which takes them: a pupil who writes ten as "$A"
-// has it right, and is not told the answer is no number.
+// A pupil who knows hexadecimal numbers may answer in them: ten written as
+// "$A" or "0xA" is right, and is not refused as no number.
 std::optional<std::int32_t> StrToInt(std::string_view text);
 
 // Decimal digits with a leading "-" when negative, nothing else.
