@@ -112,6 +112,10 @@ if(WIXL AND WIXL_HEAT AND MSIBUILD AND FAKETIME AND ZIP)
     COMMENT "Packing ${portable}.zip and mirelo-${MIRELO_VERSION_TEXT}-x64.msi"
     VERBATIM)
   add_custom_target(windows_packages ALL DEPENDS "${MIRELO_ZIP_FILE}" "${MIRELO_MSI_FILE}")
+  # What is shipped, for the scripts (scripts/reproducible.sh): one path a
+  # line, within the build folder.
+  file(WRITE "${PROJECT_BINARY_DIR}/packages.txt"
+       "bin/mirelo.exe\n${portable}.zip\nmirelo-${MIRELO_VERSION_TEXT}-x64.msi\n")
 else()
   message(STATUS "No packages: install wixl and msibuild (msitools), faketime and zip to build them")
 endif()

@@ -18,7 +18,6 @@ source tests/common.sh
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-files=(build/mirelo_1.04_amd64.deb build-win/bin/mirelo.exe build-win/mirelo-1.04-win64.zip build-win/mirelo-1.04-x64.msi)
 
 # build FOLDER [CMAKE_ARGS...]: the program, the .deb and the Windows
 # packages, unsigned.
@@ -48,6 +47,14 @@ second="$work/second/in/a/longer/folder"
 echo "== Building $(git rev-parse --short HEAD) in $second"
 git clone -q . "$second"
 build "$second" -DBUILD_TESTING=OFF
+
+# What each build ships, as CMake named it in the build folders.
+files=()
+for folder in build build-win; do
+    while read -r file; do
+        files+=("$folder/$file")
+    done <"$first/$folder/packages.txt"
+done
 
 status=0
 printf '%-34s %-16s %-16s\n' file first second
