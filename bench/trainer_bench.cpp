@@ -40,7 +40,7 @@ struct Bench {
     void answer(std::size_t i)
     {
         const int loesung = test::parseTask(window.shown.ansicht.AufgabeText)->result();
-        trainer.ErgebnisPruefen(std::to_string(loesung + (i % 4 == 3 ? 1 : 0)), ",");
+        trainer.ergebnisPruefen(std::to_string(loesung + (i % 4 == 3 ? 1 : 0)), ",");
     }
 };
 

@@ -256,7 +256,7 @@ void TForm1::ErgebnisKeyDown(const QKeyEvent& event)
     // A held-down Enter would grade the emptied field over and over.
     if (event.isAutoRepeat())
         return;
-    m_trainer.ErgebnisPruefen(Ergebnis->text().toStdString(), QLocale().decimalPoint().toStdString());
+    m_trainer.ergebnisPruefen(Ergebnis->text().toStdString(), QLocale().decimalPoint().toStdString());
 }
 
 // The instructions' click and change, and every box's change.
@@ -272,12 +272,12 @@ void TForm1::NeuClick()
 
 void TForm1::startSeries()
 {
-    mirelo::Rechenarten auswahl;
+    mirelo::Rechenarten chosen;
     for (std::size_t i = 0; i < m_operationBoxes.size(); ++i) {
         if (m_operationBoxes[i]->isChecked())
-            auswahl.hinzu(mirelo::alleRechenarten[i]);
+            chosen.hinzu(mirelo::alleRechenarten[i]);
     }
-    m_trainer.Starten(auswahl, positiv->isChecked());
+    m_trainer.Starten(chosen, positiv->isChecked());
 }
 
 void TForm1::HilfeClick()
@@ -306,46 +306,46 @@ void TForm1::eMailAdrClick()
 // ---------------------------------------------------------------------------
 // What the trainer reports
 
-void TForm1::zeigen(const mirelo::Rueckmeldung& rueckmeldung)
+void TForm1::zeigen(const mirelo::Rueckmeldung& report)
 {
-    const mirelo::Ansicht& ansicht = rueckmeldung.ansicht;
-    const QString meldung = qt(rueckmeldung.meldung);
-    if (rueckmeldung.meldungZuerst())
-        showMessage(meldung);
+    const mirelo::Ansicht& view = report.ansicht;
+    const QString message = qt(report.meldung);
+    if (report.meldungZuerst())
+        showMessage(message);
 
     // The focus goes to the answer field before the instructions go, so
     // that it never passes through the control behind them.
     Ergebnis->setFocus();
-    if (ansicht.serieLaeuft())
+    if (view.serieLaeuft())
         uncoverWorkingSurface();
     for (std::size_t i = 0; i < m_operationBoxes.size(); ++i) {
         // Shows the operations in force, the "+" the trainer chose when the
         // last box was cleared included; that is no new choice of the pupil.
         const QSignalBlocker quiet(m_operationBoxes[i]);
-        m_operationBoxes[i]->setChecked(ansicht.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
+        m_operationBoxes[i]->setChecked(view.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
     }
-    Aufgabe->setPlainText(qt(ansicht.AufgabeText));
-    Aufgabe->setSpokenText(qt(ansicht.aufgabeGesprochen));
-    Auswertung->setPlainText(qt(ansicht.auswertung));
+    Aufgabe->setPlainText(qt(view.AufgabeText));
+    Aufgabe->setSpokenText(qt(view.aufgabeGesprochen));
+    Auswertung->setPlainText(qt(view.auswertung));
     // The bar runs over the answers graded so far. Before the first answer
     // of a series it is empty on the scale it had.
-    if (ansicht.bewertet() > 0)
-        ProgressBar1->setMaximum(ansicht.bewertet());
-    ProgressBar1->setValue(ansicht.Richtige);
+    if (view.bewertet() > 0)
+        ProgressBar1->setMaximum(view.bewertet());
+    ProgressBar1->setValue(view.Richtige);
     Ergebnis->clear();
 
-    if (!rueckmeldung.meldungZuerst() && !meldung.isEmpty())
-        showMessage(meldung);
+    if (!report.meldungZuerst() && !message.isEmpty())
+        showMessage(message);
 
     // A message takes the window's activation along; the screen reader then
     // names the window and the answer field again when it closes, and the
     // announcement waits until it has.
-    const QString ansage = qt(rueckmeldung.ansage);
-    if (!meldung.isEmpty() && !isActiveWindow()) {
-        m_pendingAnnouncement = ansage;
+    const QString announcement = qt(report.ansage);
+    if (!message.isEmpty() && !isActiveWindow()) {
+        m_pendingAnnouncement = announcement;
     } else {
         m_pendingAnnouncement.clear(); // one held back before is out of date
-        announceTask(ansage);
+        announceTask(announcement);
     }
 }
 

@@ -40,7 +40,7 @@ public:
     void setHelpWindow(QWidget* help);
 
     // TrainerFenster
-    void zeigen(const mirelo::Rueckmeldung& rueckmeldung) override;
+    void zeigen(const mirelo::Rueckmeldung& report) override;
 
 signals:
     // A text was handed to the screen reader (see announce()).

@@ -59,9 +59,9 @@ TEST(zensurFuer, AgreesWithExactComparisonForEveryRatio)
 // more, the locale's separator.
 struct Sentence {
     Wertung wertung;
-    const char* trenner;
-    const char* geschrieben;
-    const char* gesprochen;
+    const char* separator;
+    const char* written;
+    const char* spoken;
 };
 
 TEST(Auswertung, WrittenAndSpoken)
@@ -75,8 +75,8 @@ TEST(Auswertung, WrittenAndSpoken)
          "0 von 2 Aufgaben richtig, 0.0 Prozent, Zensur 6"},
     };
     for (const auto& row : table) {
-        EXPECT_EQ(auswertungsSatz(row.wertung, row.trenner), row.geschrieben);
-        EXPECT_EQ(auswertungGesprochen(row.wertung, row.trenner), row.gesprochen);
+        EXPECT_EQ(auswertungsSatz(row.wertung, row.separator), row.written);
+        EXPECT_EQ(auswertungGesprochen(row.wertung, row.separator), row.spoken);
     }
 }
 

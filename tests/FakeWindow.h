@@ -30,14 +30,14 @@ public:
 
     Trainer trainer;
     Rueckmeldung last;          // the trainer's last report
-    std::string ergebnis;       // the answer field
+    std::string answerField;       // the answer field
     Rechenarten boxes = alleVier; // the operation boxes
     bool positiv = false;
     std::string separator = ",";
 
     struct Message {
         std::string text;
-        std::string ergebnisWhileShown;
+        std::string answerWhileShown;
     };
     std::vector<Message> messages;
 
@@ -57,35 +57,35 @@ public:
     // The pupil types an answer and presses Enter.
     void answer(const std::string& text)
     {
-        ergebnis = text;
-        trainer.ErgebnisPruefen(ergebnis, separator);
+        answerField = text;
+        trainer.ergebnisPruefen(answerField, separator);
     }
 
     void zeigen(const Rueckmeldung& r) override
     {
         last = r;
         if (r.meldungZuerst())
-            melden(r.meldung);
+            record(r.meldung);
         boxes = r.ansicht.Auswahl;
-        ergebnis.clear();
+        answerField.clear();
         if (!r.meldungZuerst())
-            melden(r.meldung);
+            record(r.meldung);
     }
 
     // What the window shows: the view of the last report.
     const Ansicht& shown() const { return last.ansicht; }
     // The result of the task shown, read from its text as the pupil reads it.
-    int loesung() const;
+    int solution() const;
 
 private:
-    void melden(const std::string& text)
+    void record(const std::string& text)
     {
         if (!text.empty())
-            messages.push_back({text, ergebnis});
+            messages.push_back({text, answerField});
     }
 };
 
-inline int FakeWindow::loesung() const
+inline int FakeWindow::solution() const
 {
     const auto task = parseTask(shown().AufgabeText);
     if (!task)

@@ -65,7 +65,7 @@ struct Message {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
-    QString ergebnisWhileShown;
+    QString answerWhileShown;
 };
 
 } // namespace
@@ -328,14 +328,14 @@ private slots:
     void wrongAnswerShowsRightResult()
     {
         startSeries();
-        const int loesung = solution();
-        const auto message = answer(QString::number(loesung - 1), Qt::Key_Enter); // keypad Enter
+        const int result = solution();
+        const auto message = answer(QString::number(result - 1), Qt::Key_Enter); // keypad Enter
         QVERIFY(message);
         QCOMPARE(message->title, Title);
-        QCOMPARE(message->text, QStringLiteral("Richtig war: %1").arg(loesung));
+        QCOMPARE(message->text, QStringLiteral("Richtig war: %1").arg(result));
         QCOMPARE(message->icon, QMessageBox::NoIcon);
         QCOMPARE(message->buttonCount, 1);
-        QCOMPARE(message->ergebnisWhileShown, QString::number(loesung - 1));
+        QCOMPARE(message->answerWhileShown, QString::number(result - 1));
         QCOMPARE(auswertung(), QStringLiteral("0 von 1 Aufgabe richtig entspricht 0,0% und damit Zensur: 6"));
         QCOMPARE(progress()->maximum(), 1);
         QCOMPARE(progress()->value(), 0);
@@ -373,7 +373,7 @@ private slots:
         QVERIFY(message);
         QCOMPARE(message->text, QStringLiteral("Keine gültige Eingabe"));
         QCOMPARE(message->title, Title);
-        QVERIFY(message->ergebnisWhileShown.isEmpty());
+        QVERIFY(message->answerWhileShown.isEmpty());
         QCOMPARE(aufgabe(), task);
         QCOMPARE(auswertung(), score);
         QCOMPARE(progress()->maximum(), 1);

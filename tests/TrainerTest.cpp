@@ -18,8 +18,8 @@ namespace {
 
 const std::string Prompt = "Gib das Ergebnis ein und best\u00E4tige mit [ENTER]";
 
-std::string right(const FakeWindow& w) { return std::to_string(w.loesung()); }
-std::string wrong(const FakeWindow& w) { return std::to_string(w.loesung() + 1); }
+std::string right(const FakeWindow& w) { return std::to_string(w.solution()); }
+std::string wrong(const FakeWindow& w) { return std::to_string(w.solution() + 1); }
 
 // ---------------------------------------------------------------------------
 // Tasks
@@ -159,7 +159,7 @@ TEST_P(ScriptedTask, RedrawsUntilTheRulesHold)
     w.positiv = p.choice.positiv;
     w.start();
     EXPECT_EQ(w.shown().AufgabeText, p.text);
-    EXPECT_EQ(w.loesung(), p.loesung);
+    EXPECT_EQ(w.solution(), p.loesung);
     EXPECT_EQ(w.shown().aufgabeGesprochen, p.gesprochen);
     EXPECT_EQ(w.last.ansage, std::string("Aufgabe, ") + p.gesprochen);
     EXPECT_TRUE(random.values.empty()) << "draws left over";
@@ -317,7 +317,7 @@ TEST_F(Answers, RightAnswerCountsWithoutMessage)
     EXPECT_EQ(w.shown().auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
     EXPECT_EQ(w.shown().bewertet(), 1);
     EXPECT_EQ(w.shown().Richtige, 1);
-    EXPECT_EQ(w.ergebnis, "");
+    EXPECT_EQ(w.answerField, "");
     EXPECT_TRUE(parseTask(w.shown().AufgabeText)) << "the next task follows";
     EXPECT_EQ(w.last.urteil, Urteil::Richtig);
     EXPECT_EQ(w.last.ansage, "Richtig. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1. Aufgabe, "
@@ -331,11 +331,11 @@ TEST_F(Answers, WrongAnswerShowsTheRightResult)
     w.answer(typed);
     ASSERT_EQ(w.messages.size(), 1u);
     EXPECT_EQ(w.messages[0].text, "Richtig war: " + loesung);
-    EXPECT_EQ(w.messages[0].ergebnisWhileShown, typed);
+    EXPECT_EQ(w.messages[0].answerWhileShown, typed);
     EXPECT_EQ(w.shown().auswertung, "0 von 1 Aufgabe richtig entspricht 0,0% und damit Zensur: 6");
     EXPECT_EQ(w.shown().bewertet(), 1);
     EXPECT_EQ(w.shown().Richtige, 0);
-    EXPECT_EQ(w.ergebnis, "");
+    EXPECT_EQ(w.answerField, "");
     EXPECT_EQ(w.last.urteil, Urteil::Falsch);
     EXPECT_EQ(w.last.ansage, "0 von 1 Aufgabe richtig, 0,0 Prozent, Zensur 6. Aufgabe, " + w.shown().aufgabeGesprochen);
 }
@@ -376,7 +376,7 @@ TEST_P(RefusedAnswer, ChangesNothing)
     EXPECT_EQ(w.last.urteil, Urteil::Ungueltig);
     EXPECT_EQ(w.last.ansage, "Aufgabe, " + before.aufgabeGesprochen) << "the task is said again";
     EXPECT_EQ(w.messages[0].text, "Keine g\u00FCltige Eingabe");
-    EXPECT_EQ(w.messages[0].ergebnisWhileShown, "") << "emptied before the message";
+    EXPECT_EQ(w.messages[0].answerWhileShown, "") << "emptied before the message";
     EXPECT_EQ(w.shown().AufgabeText, before.AufgabeText);
     EXPECT_EQ(w.shown().auswertung, before.auswertung);
     EXPECT_EQ(w.shown().bewertet(), before.bewertet());

@@ -14,7 +14,7 @@ namespace mirelo {
 
 namespace {
 
-const char* const Aufforderung = "Gib das Ergebnis ein und best\u00E4tige mit [ENTER]";
+const char* const aufforderung = "Gib das Ergebnis ein und best\u00E4tige mit [ENTER]";
 
 // The sign as it is written and as it is read aloud.
 struct Zeichen {
@@ -82,7 +82,7 @@ void Trainer::Starten(Rechenarten auswahl, bool nurPositiv)
     m_zufall.Randomize();
     m_ansicht.Anzahl = 0;
     m_ansicht.Richtige = 0;
-    m_ansicht.auswertung = Aufforderung;
+    m_ansicht.auswertung = aufforderung;
     NeueAufgabe();
     m_fenster.zeigen({.urteil = Urteil::Keins,
                       .ansicht = m_ansicht,
@@ -156,7 +156,7 @@ void Trainer::NeueAufgabe()
     m_ansicht.aufgabeGesprochen = zahlGesprochen(Zahl1) + ' ' + zeichen.gesprochen + ' ' + zahlGesprochen(Zahl2);
 }
 
-void Trainer::ErgebnisPruefen(std::string_view eingabe, std::string_view dezimaltrenner)
+void Trainer::ergebnisPruefen(std::string_view eingabe, std::string_view dezimaltrenner)
 {
     // Before the first series no task stands to be answered.
     if (!m_ansicht.serieLaeuft())

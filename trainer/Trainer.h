@@ -32,7 +32,7 @@ public:
     // the right result, and either way the next task follows. Text that is no
     // number is refused with a message and changes nothing. `dezimaltrenner`
     // is the separator of the pupil's locale, for the percentage.
-    void ErgebnisPruefen(std::string_view eingabe, std::string_view dezimaltrenner);
+    void ergebnisPruefen(std::string_view eingabe, std::string_view dezimaltrenner);
 
     // The series as it stands.
     const Ansicht& ansicht() const { return m_ansicht; }

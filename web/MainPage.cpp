@@ -236,7 +236,7 @@ void MainPage::ErgebnisKeyDown(const val& event)
 void MainPage::grade()
 {
     static const std::string separator = decimalSeparator();
-    m_trainer->ErgebnisPruefen(Ergebnis["value"].as<std::string>(), separator);
+    m_trainer->ergebnisPruefen(Ergebnis["value"].as<std::string>(), separator);
 }
 
 // A key of the keypad: a digit is appended, the minus changes the sign, the
@@ -317,11 +317,11 @@ void MainPage::MeldungClose()
 {
     if (!m_afterMessage)
         return;
-    const mirelo::Rueckmeldung rueckmeldung = *std::exchange(m_afterMessage, std::nullopt);
-    if (rueckmeldung.meldungZuerst())
-        show(rueckmeldung.ansicht);
+    const mirelo::Rueckmeldung report = *std::exchange(m_afterMessage, std::nullopt);
+    if (report.meldungZuerst())
+        show(report.ansicht);
     focusWorkingPlace();
-    announce(rueckmeldung.ansage);
+    announce(report.ansage);
 }
 
 void MainPage::Form2Close()
@@ -352,12 +352,12 @@ void MainPage::startFresh()
 
 void MainPage::startSeries()
 {
-    mirelo::Rechenarten auswahl;
+    mirelo::Rechenarten chosen;
     for (std::size_t i = 0; i < m_operationBoxes.size(); ++i) {
         if (m_operationBoxes[i]["checked"].as<bool>())
-            auswahl.hinzu(mirelo::alleRechenarten[i]);
+            chosen.hinzu(mirelo::alleRechenarten[i]);
     }
-    m_trainer->Starten(auswahl, positiv["checked"].as<bool>());
+    m_trainer->Starten(chosen, positiv["checked"].as<bool>());
 }
 
 // While the instructions cover the working surface, nothing under them can
@@ -386,32 +386,32 @@ void MainPage::focusWorkingPlace()
 // ---------------------------------------------------------------------------
 // What the trainer reports
 
-void MainPage::zeigen(const mirelo::Rueckmeldung& rueckmeldung)
+void MainPage::zeigen(const mirelo::Rueckmeldung& report)
 {
-    if (!rueckmeldung.meldungZuerst())
-        show(rueckmeldung.ansicht);
-    if (rueckmeldung.meldung.empty()) {
-        announce(rueckmeldung.ansage);
+    if (!report.meldungZuerst())
+        show(report.ansicht);
+    if (report.meldung.empty()) {
+        announce(report.ansage);
         return;
     }
-    m_afterMessage = rueckmeldung;
-    showMessage(rueckmeldung.meldung);
+    m_afterMessage = report;
+    showMessage(report.meldung);
 }
 
-void MainPage::show(const mirelo::Ansicht& ansicht)
+void MainPage::show(const mirelo::Ansicht& view)
 {
-    if (ansicht.serieLaeuft())
+    if (view.serieLaeuft())
         setCovered(false);
     for (std::size_t i = 0; i < m_operationBoxes.size(); ++i)
-        m_operationBoxes[i].set("checked", ansicht.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
-    setText(AufgabeText, ansicht.AufgabeText);
-    setText(m_spokenTask, ansicht.aufgabeGesprochen);
-    setText(Auswertung, ansicht.auswertung);
+        m_operationBoxes[i].set("checked", view.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
+    setText(AufgabeText, view.AufgabeText);
+    setText(m_spokenTask, view.aufgabeGesprochen);
+    setText(Auswertung, view.auswertung);
     // The bar runs over the answers graded so far. Before the first answer
     // of a series it is empty on the scale it had.
-    if (ansicht.bewertet() > 0)
-        ProgressBar1.set("max", ansicht.bewertet());
-    ProgressBar1.set("value", ansicht.Richtige);
+    if (view.bewertet() > 0)
+        ProgressBar1.set("max", view.bewertet());
+    ProgressBar1.set("value", view.Richtige);
     Ergebnis.set("value", val(""));
     Ergebnis.call<void>("focus");
 }

@@ -35,7 +35,7 @@ public:
     MainPage();
 
     // TrainerFenster
-    void zeigen(const mirelo::Rueckmeldung& rueckmeldung) override;
+    void zeigen(const mirelo::Rueckmeldung& report) override;
 
     // The events, as the page's exported functions hand them on.
     void ErgebnisKeyDown(const val& event);
@@ -55,7 +55,7 @@ private:
     void grade();
     void startFresh();
     void startSeries();
-    void show(const mirelo::Ansicht& ansicht);
+    void show(const mirelo::Ansicht& view);
     void showMessage(const std::string& text);
     void announce(const std::string& text);
     void setCovered(bool covered);
