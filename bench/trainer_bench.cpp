@@ -27,7 +27,7 @@ using namespace mirelo;
 class QuietWindow final : public TrainerFenster {
 public:
     Rueckmeldung shown;
-    void zeigen(const Rueckmeldung& rueckmeldung) override { shown = rueckmeldung; }
+    void zeigen(const Rueckmeldung& report) override { shown = report; }
 };
 
 struct Bench {
@@ -39,8 +39,8 @@ struct Bench {
     // read from the task text, as the pupil reads it.
     void answer(std::size_t i)
     {
-        const int loesung = test::parseTask(window.shown.ansicht.AufgabeText)->result();
-        trainer.ergebnisPruefen(std::to_string(loesung + (i % 4 == 3 ? 1 : 0)), ",");
+        const int result = test::parseTask(window.shown.ansicht.AufgabeText)->result();
+        trainer.ergebnisPruefen(std::to_string(result + (i % 4 == 3 ? 1 : 0)), ",");
     }
 };
 
@@ -81,7 +81,7 @@ void MillionAnswerSeries(benchmark::State& state)
         state.counters["rss_after_1k_KiB"] = static_cast<double>(early);
         state.counters["rss_after_1M_KiB"] = static_cast<double>(late);
         state.counters["growth_KiB"] = static_cast<double>(late - early);
-        state.counters["Anzahl"] = b.trainer.ansicht().Anzahl;
+        state.counters["Anzahl"] = b.window.shown.ansicht.Anzahl;
     }
 }
 BENCHMARK(MillionAnswerSeries)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -310,7 +310,7 @@ void TForm1::zeigen(const mirelo::Rueckmeldung& report)
 {
     const mirelo::Ansicht& view = report.ansicht;
     const QString message = qt(report.meldung);
-    if (report.meldungZuerst())
+    if (report.meldungZuerst)
         showMessage(message);
 
     // The focus goes to the answer field before the instructions go, so
@@ -334,7 +334,7 @@ void TForm1::zeigen(const mirelo::Rueckmeldung& report)
     ProgressBar1->setValue(view.Richtige);
     Ergebnis->clear();
 
-    if (!report.meldungZuerst() && !message.isEmpty())
+    if (!report.meldungZuerst && !message.isEmpty())
         showMessage(message);
 
     // A message takes the window's activation along; the screen reader then

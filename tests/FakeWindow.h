@@ -64,11 +64,11 @@ public:
     void zeigen(const Rueckmeldung& r) override
     {
         last = r;
-        if (r.meldungZuerst())
+        if (r.meldungZuerst)
             record(r.meldung);
         boxes = r.ansicht.Auswahl;
         answerField.clear();
-        if (!r.meldungZuerst())
+        if (!r.meldungZuerst)
             record(r.meldung);
     }
 

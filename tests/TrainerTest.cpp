@@ -191,7 +191,6 @@ TEST(Starten, ShowsPromptAndPosesFirstTask)
     ScriptedRandom random;
     random.values = {10, 12, 0};
     FakeWindow w(random);
-    EXPECT_FALSE(w.trainer.ansicht().serieLaeuft());
     w.start();
     EXPECT_TRUE(w.shown().serieLaeuft());
     EXPECT_EQ(w.shown().auswertung, Prompt);
@@ -199,7 +198,6 @@ TEST(Starten, ShowsPromptAndPosesFirstTask)
     EXPECT_EQ(w.shown().Richtige, 0);
     EXPECT_EQ(w.shown().bewertet(), 0);
     EXPECT_TRUE(w.messages.empty());
-    EXPECT_EQ(w.last.urteil, Urteil::Keins);
     EXPECT_EQ(w.last.ansage, "Aufgabe, 0 plus 2");
 }
 
@@ -319,7 +317,6 @@ TEST_F(Answers, RightAnswerCountsWithoutMessage)
     EXPECT_EQ(w.shown().Richtige, 1);
     EXPECT_EQ(w.answerField, "");
     EXPECT_TRUE(parseTask(w.shown().AufgabeText)) << "the next task follows";
-    EXPECT_EQ(w.last.urteil, Urteil::Richtig);
     EXPECT_EQ(w.last.ansage, "Richtig. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1. Aufgabe, "
                                  + w.shown().aufgabeGesprochen);
 }
@@ -336,7 +333,6 @@ TEST_F(Answers, WrongAnswerShowsTheRightResult)
     EXPECT_EQ(w.shown().bewertet(), 1);
     EXPECT_EQ(w.shown().Richtige, 0);
     EXPECT_EQ(w.answerField, "");
-    EXPECT_EQ(w.last.urteil, Urteil::Falsch);
     EXPECT_EQ(w.last.ansage, "0 von 1 Aufgabe richtig, 0,0 Prozent, Zensur 6. Aufgabe, " + w.shown().aufgabeGesprochen);
 }
 
@@ -373,7 +369,6 @@ TEST_P(RefusedAnswer, ChangesNothing)
 
     w.answer(GetParam().text);
     ASSERT_EQ(w.messages.size(), 1u);
-    EXPECT_EQ(w.last.urteil, Urteil::Ungueltig);
     EXPECT_EQ(w.last.ansage, "Aufgabe, " + before.aufgabeGesprochen) << "the task is said again";
     EXPECT_EQ(w.messages[0].text, "Keine g\u00FCltige Eingabe");
     EXPECT_EQ(w.messages[0].answerWhileShown, "") << "emptied before the message";
@@ -398,9 +393,11 @@ TEST(AnswerBeforeFirstSeries, IsIgnored)
     w.answer("0");
     w.answer("abc");
     EXPECT_TRUE(w.messages.empty());
-    EXPECT_FALSE(w.trainer.ansicht().serieLaeuft());
-    EXPECT_EQ(w.trainer.ansicht().AufgabeText, "");
-    EXPECT_EQ(w.trainer.ansicht().bewertet(), 0);
+    EXPECT_FALSE(w.shown().serieLaeuft()) << "nothing was shown";
+    // Nor was anything counted: the first series starts from nothing.
+    w.start();
+    w.answer(right(w));
+    EXPECT_EQ(w.shown().auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
 }
 
 } // namespace

@@ -84,10 +84,7 @@ void Trainer::Starten(Rechenarten auswahl, bool nurPositiv)
     m_ansicht.Richtige = 0;
     m_ansicht.auswertung = aufforderung;
     NeueAufgabe();
-    m_fenster.zeigen({.urteil = Urteil::Keins,
-                      .ansicht = m_ansicht,
-                      .meldung = {},
-                      .ansage = aufgabeAnsage(m_ansicht)});
+    m_fenster.zeigen({.ansicht = m_ansicht, .meldung = {}, .ansage = aufgabeAnsage(m_ansicht)});
 }
 
 void Trainer::PlusErzwingen()
@@ -165,9 +162,9 @@ void Trainer::ergebnisPruefen(std::string_view eingabe, std::string_view dezimal
     const auto Eingabe = StrToInt(eingabe);
     if (!Eingabe) {
         // The same task waits for a fresh answer.
-        m_fenster.zeigen({.urteil = Urteil::Ungueltig,
-                          .ansicht = m_ansicht,
+        m_fenster.zeigen({.ansicht = m_ansicht,
                           .meldung = "Keine g\u00FCltige Eingabe",
+                          .meldungZuerst = false,
                           .ansage = aufgabeAnsage(m_ansicht)});
         return;
     }
@@ -184,9 +181,9 @@ void Trainer::ergebnisPruefen(std::string_view eingabe, std::string_view dezimal
 
     std::string ansage = richtig ? "Richtig. " : "";
     ansage += auswertungGesprochen(wertung, dezimaltrenner) + ". " + aufgabeAnsage(m_ansicht);
-    m_fenster.zeigen({.urteil = richtig ? Urteil::Richtig : Urteil::Falsch,
-                      .ansicht = m_ansicht,
+    m_fenster.zeigen({.ansicht = m_ansicht,
                       .meldung = std::move(meldung),
+                      .meldungZuerst = !richtig,
                       .ansage = std::move(ansage)});
 }
 

@@ -34,9 +34,6 @@ public:
     // is the separator of the pupil's locale, for the percentage.
     void ergebnisPruefen(std::string_view eingabe, std::string_view dezimaltrenner);
 
-    // The series as it stands.
-    const Ansicht& ansicht() const { return m_ansicht; }
-
 private:
     void NeueAufgabe();
     Rechenart RechenartWaehlen();

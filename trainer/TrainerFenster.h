@@ -5,8 +5,8 @@
 #pragma once
 
 // What the trainer tells its window. After each event it hands over one
-// Rueckmeldung: the series as the pupil should now see it, the verdict on
-// the answer, a message when there is one, and what a screen reader should
+// Rueckmeldung: the series as the pupil should now see it, a message when
+// there is one and whether it comes first, and what a screen reader should
 // say. The window decides which widget shows what, where the focus goes, how
 // the progress bar is scaled and how a message is shown; the trainer never
 // asks it anything and has finished its step before it calls. The main
@@ -36,26 +36,17 @@ struct Ansicht {
     std::int32_t bewertet() const { return serieLaeuft() ? Anzahl - 1 : 0; }
 };
 
-enum class Urteil {
-    Keins,     // a series started; no answer was given
-    Richtig,   // the answer was right
-    Falsch,    // the answer was wrong: the message gives the right result
-    Ungueltig, // the text was no number: the message says so, the task stays
-};
-
 struct Rueckmeldung {
-    Urteil urteil = Urteil::Keins;
     Ansicht ansicht;
     // A modal message with one "OK" button, or empty.
     std::string meldung;
+    // Whether the message comes before the view: a wrong answer stays in the
+    // field while its message is up, and the next task comes after it; a
+    // refused one is emptied before its message says why.
+    bool meldungZuerst = false;
     // What a screen reader says once the view (and any message) is through:
     // the verdict, the evaluation and the task, in words.
     std::string ansage;
-
-    // A wrong answer stays in the field while its message is up, and the
-    // next task comes after it; a refused one is emptied before its message
-    // says why.
-    bool meldungZuerst() const { return urteil == Urteil::Falsch; }
 };
 
 class TrainerFenster {

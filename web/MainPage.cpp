@@ -318,7 +318,7 @@ void MainPage::MeldungClose()
     if (!m_afterMessage)
         return;
     const mirelo::Rueckmeldung report = *std::exchange(m_afterMessage, std::nullopt);
-    if (report.meldungZuerst())
+    if (report.meldungZuerst)
         show(report.ansicht);
     focusWorkingPlace();
     announce(report.ansage);
@@ -388,7 +388,7 @@ void MainPage::focusWorkingPlace()
 
 void MainPage::zeigen(const mirelo::Rueckmeldung& report)
 {
-    if (!report.meldungZuerst())
+    if (!report.meldungZuerst)
         show(report.ansicht);
     if (report.meldung.empty()) {
         announce(report.ansage);
