@@ -8,13 +8,14 @@
 # the entries stand in sorted order. Writes SHA256SUMS beside it.
 #   pack-web.sh SITE_FOLDER ZIP
 set -euo pipefail
+source "$(dirname "$0")/../tests/common.sh"
 site=$1 zip=$2
 epoch=${SOURCE_DATE_EPOCH:?}
 export TZ=UTC LC_ALL=C
 
 name=$(basename "$zip" .zip)
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+on_end 'rm -rf "$stage"'
 cp -r "$site" "$stage/$name"
 cd "$stage"
 find "$name" -exec touch -h -d "@$epoch" {} +

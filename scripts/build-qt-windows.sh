@@ -90,7 +90,8 @@ started=$(date +%s)
 # Qt came from; the machine's own apt state stays untouched.
 say "fetching Debian's source of qt6-base $debian_version"
 read -r uri suite < <(apt-cache madison qt6-base-dev \
-    | awk -F' [|] ' -v v="$debian_version" '$2 == v { split($3, a, " "); split(a[2], s, "/"); print a[1], s[1]; exit }')
+    | awk -F' [|] ' -v v="$debian_version" '$2 == v { split($3, a, " "); split(a[2], s, "/"); print a[1], s[1]; exit }') \
+    || true # nothing read: said below
 [ -n "${uri:-}" ] || { say "no archive offers qt6-base-dev $debian_version"; exit 1; }
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
 echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite main" >"$work/apt/sources.list"
@@ -120,6 +121,9 @@ say "building (about 1,000 steps; progress every 100)"
 NINJA_STATUS='[%f/%t] ' setsid cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 &
 build_pid=$!
 trap 'kill -- -"$build_pid" 2>/dev/null || true' EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 # Ninja's status line is "[done/total]"; one line in a hundred is enough. Read
 # line by line in the shell: Debian 13's awk waits for a full buffer from a
 # pipe. The tail ends with the build.
@@ -138,7 +142,7 @@ if [ "$status" -ne 0 ]; then
     exit 1
 fi
 
-trap - EXIT
+trap - EXIT HUP INT TERM
 
 cmake --install "$work/build" >"$work/install.log" 2>&1
 # What the licence notices are taken from: the source as Debian ships it and,

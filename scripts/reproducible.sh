@@ -17,7 +17,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" git dpkg-dev
 source tests/common.sh
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_end 'rm -rf "$work"'
 
 # build FOLDER [CMAKE_ARGS...]: the program, the .deb and the Windows
 # packages, unsigned.

@@ -23,7 +23,7 @@ fi
 
 source tests/common.sh
 mirelo=
-trap '[ -z "$mirelo" ] || kill "$mirelo" 2>/dev/null || true' EXIT
+on_end '[ -z "$mirelo" ] || kill "$mirelo" 2>/dev/null || true'
 LANG=de_DE.UTF-8 build/mirelo &
 mirelo=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$mirelo" --name '^Mirelo ' | head -n 1)

@@ -12,13 +12,14 @@
 # files stay unsigned and one line says so.
 #   sign-windows.sh FILE...
 set -euo pipefail
+source "$(dirname "$0")/../tests/common.sh"
 if [ -z "${MIRELO_SIGN_PKCS12:-}" ]; then
     echo "Not signed: no certificate (MIRELO_SIGN_PKCS12) given: $*"
     exit 0
 fi
 [ -r "$MIRELO_SIGN_PKCS12" ] || { echo "sign-windows: cannot read $MIRELO_SIGN_PKCS12" >&2; exit 1; }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_end 'rm -rf "$work"'
 (umask 077 && printf '%s' "${MIRELO_SIGN_PASSWORD:-}" >"$work/password")
 for file in "$@"; do
     osslsigncode sign -pkcs12 "$MIRELO_SIGN_PKCS12" -readpass "$work/password" -h sha256 \

@@ -2,10 +2,67 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the shell tests and scripts: failing with a message, waiting
-# for something to happen, and reading the program's windows and tasks.
+# Sourced by the shell tests and scripts: failing with a message, cleaning up
+# however a script ends, waiting for something to happen, and reading the
+# program's windows and tasks.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# on_end COMMAND: COMMAND runs once the script ends, however it ends: at its
+# exit, or at HUP, INT or TERM, after which it exits with the signal's status
+# (bash runs no EXIT trap when a signal it does not trap kills it). The last
+# command added runs first. A trap runs only after the command in the
+# foreground has ended: run long ones in the background and wait for them.
+# SIGKILL cannot be caught: what a script killed by it started stays behind.
+_ends=()
+on_end() {
+    _ends=("$1" ${_ends[@]+"${_ends[@]}"})
+    trap _end EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+_end() {
+    local status=$? command
+    trap '' HUP INT TERM
+    for command in ${_ends[@]+"${_ends[@]}"}; do
+        eval "$command" || true
+    done
+    _ends=()
+    exit "$status"
+}
+
+# Every process a test starts carries MIRELO_TEST_RUN in its environment,
+# whatever process group or session it makes for itself: the services a
+# D-Bus bus starts, speech-dispatcher, Orca, a wineserver. The outermost
+# script calls own_test_processes; when it ends, it ends every process that
+# carries its mark.
+own_test_processes() {
+    [ -z "${MIRELO_TEST_RUN:-}" ] || return 0
+    export MIRELO_TEST_RUN="$$.$(date +%s%N)"
+    on_end end_test_processes
+}
+# The processes whose environment holds ENTRY ("NAME=value"), one number
+# after another. The search runs without NAME, so that it does not find
+# itself.
+marked_processes() {
+    env -u "${1%%=*}" MARK="$1" sh -c \
+        'grep -lzxF "$MARK" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 | tr "\n" " "' || true
+}
+# The processes started since, by this script or below it, that are still
+# there (this shell keeps the environment it was started with, unmarked).
+test_processes() { marked_processes "MIRELO_TEST_RUN=$MIRELO_TEST_RUN"; }
+end_test_processes() {
+    local pids
+    pids=$(test_processes)
+    [ -n "${pids// }" ] || return 0
+    # shellcheck disable=SC2086 # one argument a process
+    kill -TERM $pids 2>/dev/null || true
+    wait_for "the test's processes to end" 5 eval '[ -z "$(test_processes)" ]' 2>/dev/null && return 0
+    # Orca, for one, ignores SIGTERM while idle.
+    # shellcheck disable=SC2086
+    kill -KILL $(test_processes) 2>/dev/null || true
+}
 
 # wait_for WHAT SECONDS COMMAND...: polls COMMAND until it succeeds; after
 # SECONDS says what did not happen and fails.

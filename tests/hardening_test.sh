@@ -21,7 +21,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_end 'rm -rf "$work"'
 
 cmake --install "$build" --prefix "$work/prefix" --strip >/dev/null
 program="$work/prefix/bin/mirelo"
@@ -33,9 +33,12 @@ for line in "Position Independent Executable: yes" "Stack protected: yes" \
 done
 grep -qE "Fortify Source functions: (yes|no, only unprotected functions found)" <<<"$report" \
     || fail "unprotected calls that could be fortified"
-flags="$build/CMakeFiles/mirelo.dir/flags.make"
-grep -q -- "-D_FORTIFY_SOURCE=2" "$flags" || fail "built without _FORTIFY_SOURCE=2"
-! grep -q -- "-U_FORTIFY_SOURCE" "$flags" || fail "_FORTIFY_SOURCE is undefined again after it is set"
+# The entry's compile command, as CMake records it for any generator.
+command=$(python3 -c 'import json, sys
+print(next(e["command"] for e in json.load(open(sys.argv[1])) if e["file"].endswith("/mirelo.cpp")))' \
+    "$build/compile_commands.json") || fail "no compile command for mirelo.cpp in $build/compile_commands.json"
+grep -q -- "-D_FORTIFY_SOURCE=2" <<<"$command" || fail "built without _FORTIFY_SOURCE=2"
+! grep -q -- "-U_FORTIFY_SOURCE" <<<"$command" || fail "_FORTIFY_SOURCE is undefined again after it is set"
 
 code=$(objdump -d -M intel --no-show-raw-insn "$build/mirelo")
 awk "/<main>:/,/ret/" <<<"$code" | grep -E "or +QWORD PTR \[rsp\],0x0" >/dev/null \

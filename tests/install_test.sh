@@ -8,11 +8,10 @@
 # package, then checks both with the desktop's own validators.
 #   install_test.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 build=$1 app_id=$2 version=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-source "$(dirname "$0")/common.sh"
+on_end 'rm -rf "$work"'
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 share=$work/prefix/share

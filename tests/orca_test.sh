@@ -40,8 +40,8 @@ cleanup() {
     [ -z "${MIRELO_ORCA_LOG:-}" ] || cp "$work/said" "$MIRELO_ORCA_LOG" 2>/dev/null || true
     rm -rf "$work"
 }
-trap cleanup EXIT
-[ -z "${MIRELO_ORCA_KEEP:-}" ] || trap 'cp "$work/orca.log" "$MIRELO_ORCA_KEEP"; cleanup' EXIT
+on_end cleanup
+[ -z "${MIRELO_ORCA_KEEP:-}" ] || on_end 'cp "$work/orca.log" "$MIRELO_ORCA_KEEP"'
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_RUNTIME_DIR="$work/runtime" LANG=de_DE.UTF-8 LANGUAGE=de NO_AT_BRIDGE=0

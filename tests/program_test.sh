@@ -16,7 +16,7 @@ program=$1
 title="Mirelo $2"
 work=$(mktemp -d)
 pid=
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+on_end '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"'
 # Text of a read-only field, selected with the mouse as a pupil would.
 # A click first drops what was selected before; a drag that began on
 # selected text would drag it away instead of selecting. The pause keeps the

@@ -11,7 +11,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 source=$1 version=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_end 'rm -rf "$work"'
 
 address=lehrerzimmer@schule.example
 cmake -S "$source" -B "$work" -DMIRELO_FEEDBACK_ADDRESS="$address" -DBUILD_TESTING=OFF >/dev/null

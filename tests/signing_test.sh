@@ -11,7 +11,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_end 'rm -rf "$work"'
 
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Mirelo Test Signing" \
     -addext "extendedKeyUsage=codeSigning" -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null

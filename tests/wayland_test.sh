@@ -22,8 +22,8 @@ program=$1
 work=$(mktemp -d)
 weston=
 pid=
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; [ -z "$weston" ] || kill "$weston" 2>/dev/null || true
-      rm -rf "$work"' EXIT
+on_end '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; [ -z "$weston" ] || kill "$weston" 2>/dev/null || true
+      rm -rf "$work"'
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 

@@ -8,10 +8,10 @@
 # version information back from the compiled resource.
 #   windows_resource_test.sh WINDRES RC_FILE VERSION (e.g. 1.0.4)
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 windres=$1 rc=$2 version=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/common.sh"
+on_end 'rm -rf "$work"'
 
 # No Windows headers are needed, so the host's preprocessor serves.
 "$windres" --preprocessor=cpp -i "$rc" -O res -o "$work/mirelo.res"

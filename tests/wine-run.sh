@@ -10,6 +10,8 @@
 # end with it, before the X display they use goes away.
 #   wine-run.sh PROGRAM.exe [ARGS...]
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
+own_test_processes
 program=$1
 shift
 # Wine would offer to download Mono and Gecko into a new prefix; no program
@@ -38,7 +40,7 @@ flock 9
 prepare_prefix
 flock -u 9
 
-status=0
-wine "$program" "$@" || status=$?
-wineserver -k 2>/dev/null || true
-exit "$status"
+on_end 'wineserver -k 2>/dev/null'
+# In the background, so that a signal reaches the cleanup at once.
+wine "$program" "$@" &
+wait "$!"

@@ -5,7 +5,7 @@
 # Sourced by the scripts that need an X display: starts Xvfb, and openbox
 # where windows must be framed, activated and focused as on a pupil's
 # desktop. Each fails loudly, with the server's log, when something does not
-# come up. The caller calls x_stop on exit.
+# come up. The caller has x_stop run when it ends (on_end x_stop).
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
