@@ -6,6 +6,7 @@
 // texts, message boxes and focus out.
 
 #include "Accessibility.h"
+#include "SpokenTasks.h"
 #include "Appearance.h"
 #include "WindowDriver.h"
 #include "Unit1.h"
@@ -44,19 +45,13 @@ namespace {
 const QString Prompt = QStringLiteral("Gib das Ergebnis ein und bestätige mit [ENTER]");
 const QString Title = QStringLiteral("Mirelo " MIRELO_VERSION_TEXT);
 
-// A task as a person reads it aloud: "(-3) · 4 =" is "minus 3 mal 4".
+// A task as a person reads it aloud, as the table of spoken tasks gives it:
+// "(-3) · 4 =" is "minus 3 mal 4". The window tests' seed poses the same
+// tasks each time; each must stand in the table.
 QString readAloud(const QString& task)
 {
-    const auto parsed = mirelo::test::parseTask(task.toStdString());
-    if (!parsed)
-        return QStringLiteral("not a task: ") + task;
-    const auto number = [](int n) { return n < 0 ? QStringLiteral("minus %1").arg(-n) : QString::number(n); };
-    const QMap<QString, QString> words{{QStringLiteral("+"), QStringLiteral("plus")},
-                                       {QStringLiteral("-"), QStringLiteral("minus")},
-                                       {QStringLiteral("·"), QStringLiteral("mal")},
-                                       {QStringLiteral(":"), QStringLiteral("geteilt durch")}};
-    return number(parsed->left) + ' ' + words.value(QString::fromStdString(parsed->sign)) + ' '
-         + number(parsed->right);
+    const auto spoken = mirelo::test::spokenTask(task.toStdString());
+    return spoken ? QString::fromStdString(*spoken) : QStringLiteral("(add \"%1\" to spoken-tasks.tsv)").arg(task);
 }
 
 // What a message box showed before the test closed it.

@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FakeWindow.h"
+#include "SpokenTasks.h"
 #include "TaskText.h"
 #include "Trainer.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -142,8 +144,7 @@ struct Scripted {
     Choice choice;
     std::vector<int> draws;
     const char* text;
-    int loesung;
-    const char* gesprochen;
+    int result;
 };
 void PrintTo(const Scripted& p, std::ostream* os) { *os << p.name; }
 
@@ -159,9 +160,10 @@ TEST_P(ScriptedTask, RedrawsUntilTheRulesHold)
     w.positiv = p.choice.positiv;
     w.start();
     EXPECT_EQ(w.shown().AufgabeText, p.text);
-    EXPECT_EQ(w.solution(), p.loesung);
-    EXPECT_EQ(w.shown().aufgabeGesprochen, p.gesprochen);
-    EXPECT_EQ(w.last.ansage, std::string("Aufgabe, ") + p.gesprochen);
+    EXPECT_EQ(w.solution(), p.result);
+    const std::string spoken = spokenTask(p.text).value_or("(not in spoken-tasks.tsv)");
+    EXPECT_EQ(w.shown().aufgabeGesprochen, spoken);
+    EXPECT_EQ(w.last.ansage, "Aufgabe, " + spoken);
     EXPECT_TRUE(random.values.empty()) << "draws left over";
 }
 
@@ -170,18 +172,41 @@ TEST_P(ScriptedTask, RedrawsUntilTheRulesHold)
 INSTANTIATE_TEST_SUITE_P(
     Guards, ScriptedTask,
     testing::Values(
-        Scripted{"NegativeOperandsInParentheses", {0, 0, 1, 0, 0}, {7, 14, 2}, "(-3) \u00B7 4 =", -12, "minus 3 mal 4"},
-        Scripted{"PlusANegative", {1, 0, 0, 0, 0}, {17, 1, 0}, "7 + (-9) =", -2, "7 plus minus 9"},
-        Scripted{"NegativeBothSides", {0, 1, 0, 0, 0}, {4, 4, 1}, "(-6) - (-6) =", 0, "minus 6 minus minus 6"},
-        Scripted{"DivisionBackwards", {0, 0, 0, 1, 0}, {7, 6, 3}, "12 : (-4) =", -3, "12 geteilt durch minus 4"},
-        Scripted{"NegativeDividend", {0, 0, 0, 1, 0}, {7, 14, 3}, "(-12) : 4 =", -3, "minus 12 geteilt durch 4"},
-        Scripted{"DivisorZeroRedrawn", {0, 0, 0, 1, 0}, {15, 10, 3, 10, 12}, "10 : 2 =", 5, "10 geteilt durch 2"},
-        Scripted{"PositiveRedrawsNegatives", {1, 0, 0, 0, 1}, {3, 15, 0, 12, 0}, "5 + 2 =", 7, "5 plus 2"},
-        Scripted{"PositiveDivisorNeverZero", {0, 0, 0, 1, 1}, {10, 10, 3, 2, 10, 11}, "0 : 1 =", 0, "0 geteilt durch 1"},
-        Scripted{"PositiveDifferenceRedrawn", {0, 1, 0, 0, 1}, {13, 20, 1, 20, 0, 12}, "3 - 2 =", 1, "3 minus 2"},
-        Scripted{"DisabledOperationsRedrawn", {0, 0, 1, 0, 0}, {11, 12, 0, 1, 3, 2}, "1 \u00B7 2 =", 2, "1 mal 2"},
-        Scripted{"NoOperationChosenGivesPlus", {0, 0, 0, 0, 0}, {11, 12, 3, 2, 1, 0}, "1 + 2 =", 3, "1 plus 2"}),
+        Scripted{"NegativeOperandsInParentheses", {0, 0, 1, 0, 0}, {7, 14, 2}, "(-3) \u00B7 4 =", -12},
+        Scripted{"PlusANegative", {1, 0, 0, 0, 0}, {17, 1, 0}, "7 + (-9) =", -2},
+        Scripted{"NegativeBothSides", {0, 1, 0, 0, 0}, {4, 4, 1}, "(-6) - (-6) =", 0},
+        Scripted{"DivisionBackwards", {0, 0, 0, 1, 0}, {7, 6, 3}, "12 : (-4) =", -3},
+        Scripted{"NegativeDividend", {0, 0, 0, 1, 0}, {7, 14, 3}, "(-12) : 4 =", -3},
+        Scripted{"DivisorZeroRedrawn", {0, 0, 0, 1, 0}, {15, 10, 3, 10, 12}, "10 : 2 =", 5},
+        Scripted{"PositiveRedrawsNegatives", {1, 0, 0, 0, 1}, {3, 15, 0, 12, 0}, "5 + 2 =", 7},
+        Scripted{"PositiveDivisorNeverZero", {0, 0, 0, 1, 1}, {10, 10, 3, 2, 10, 11}, "0 : 1 =", 0},
+        Scripted{"PositiveDifferenceRedrawn", {0, 1, 0, 0, 1}, {13, 20, 1, 20, 0, 12}, "3 - 2 =", 1},
+        Scripted{"DisabledOperationsRedrawn", {0, 0, 1, 0, 0}, {11, 12, 0, 1, 3, 2}, "1 \u00B7 2 =", 2},
+        Scripted{"NoOperationChosenGivesPlus", {0, 0, 0, 0, 0}, {11, 12, 3, 2, 1, 0}, "1 + 2 =", 3}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every task of the table of spoken tasks comes up in a long series, and is
+// read aloud as the table says.
+TEST(Aufgabe, IsReadAloudAsTheTableSays)
+{
+    std::map<std::string, std::string> unmet;
+    for (auto& [shown, spoken] : spokenTasks())
+        unmet.emplace(shown, spoken);
+    ASSERT_FALSE(unmet.empty());
+    auto random = seededRandom(5);
+    FakeWindow w(random);
+    w.start();
+    for (int task = 0; task < 500000 && !unmet.empty(); ++task) {
+        const auto row = unmet.find(w.shown().AufgabeText);
+        if (row != unmet.end()) {
+            EXPECT_EQ(w.shown().aufgabeGesprochen, row->second) << row->first;
+            unmet.erase(row);
+        }
+        w.answer(right(w));
+    }
+    for (const auto& [shown, spoken] : unmet)
+        ADD_FAILURE() << "never posed: " << shown;
+}
 
 // ---------------------------------------------------------------------------
 // Starting and restarting a series

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Umwandlungen.h"
+#include "Benotung.h"
 #include "ExactScore.h"
 
 #include <gtest/gtest.h>
@@ -129,12 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
 // ratio: tenths of a percent, half up, done in whole numbers.
 TEST(FloatToStrF, RoundsEveryRatioLikeExactArithmetic)
 {
-    for (std::int64_t anzahl = 1; anzahl <= 2000; ++anzahl) {
-        for (std::int64_t richtige = 0; richtige <= anzahl; ++richtige) {
-            const std::int64_t tenths = mirelo::test::exactTenths(richtige, anzahl);
+    for (std::int64_t tasks = 1; tasks <= 2000; ++tasks) {
+        for (std::int64_t right = 0; right <= tasks; ++right) {
+            const std::int64_t tenths = mirelo::test::exactTenths(right, tasks);
             const std::string expected = std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
-            const double prozent = 100.0 * static_cast<double>(richtige) / static_cast<double>(anzahl);
-            ASSERT_EQ(FloatToStrF(prozent, 1, ","), expected) << richtige << " of " << anzahl;
+            const double percent = mirelo::prozentVon(static_cast<std::int32_t>(right),
+                                                      static_cast<std::int32_t>(tasks));
+            ASSERT_EQ(FloatToStrF(percent, 1, ","), expected) << right << " of " << tasks;
         }
     }
 }
