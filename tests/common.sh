@@ -97,6 +97,29 @@ result_of() {
     echo $(( ${t%=} ))
 }
 
+# work_series SECONDS: the short series the program tests work in the real
+# window once a key has started it: a right answer counts without a
+# message, a wrong one brings the message with the right result, Enter
+# closes it, and the evaluation says one of two. Each step may take SECONDS.
+# The caller defines, for its platform, task (prints the task shown),
+# answer TEXT and evaluation_is TEXT, and sets $title.
+work_series() {
+    local seconds=$1 right
+    wait_for "the first task" "$seconds" eval '[[ "$(task)" == *=* ]]'
+    right=$(result_of "$(task)")
+    answer "$right"
+    wait_for "the right answer to count" "$seconds" \
+        evaluation_is "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"
+    [ "$(windows_titled "$title")" -eq 1 ] || fail "a message came up after a right answer"
+    right=$(result_of "$(task)")
+    answer "$((right + 1))"
+    wait_for "the message with the right result" "$seconds" eval '[ "$(windows_titled "$title")" -ge 2 ]'
+    xdotool key Return
+    wait_for "the message to close" "$seconds" eval '[ "$(windows_titled "$title")" -eq 1 ]'
+    wait_for "the wrong answer to count" "$seconds" \
+        evaluation_is "1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4"
+}
+
 # expect_clean_exit PID OUTPUT_FILE: after ENDE the program must end, with
 # status 0 and having printed nothing (no Qt warning, no sanitizer report).
 expect_clean_exit() {

@@ -70,16 +70,7 @@ answer() {
 
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key a # starts the series
-wait_for "the first task" 20 eval '[[ "$(task)" == *=* ]]'
-right=$(result_of "$(task)")
-answer "$right"
-wait_for "the right answer to count" 20 evaluation_is "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"
-[ "$(windows_titled "$title")" -eq 1 ] || fail "a message came up after a right answer"
-right=$(result_of "$(task)")
-answer "$((right + 1))"
-wait_for "the message with the right result" 20 eval '[ "$(windows_titled "$title")" -ge 2 ]'
-xdotool key Return
-wait_for "the message to close" 20 eval '[ "$(windows_titled "$title")" -eq 1 ]'
+work_series 20
 xdotool mousemove --window "$window" 452 192 click 1 # "ENDE"
 wait_for "the program to end after ENDE" 30 eval '! kill -0 "$pid" 2>/dev/null'
 status=0

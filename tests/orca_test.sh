@@ -116,15 +116,17 @@ quiet() {
         rounds=$((rounds + 1))
     done
 }
-# The task of Orca's last announcement, in words, and as a result.
+# The task of Orca's last announcement, in words.
 task_heard() {
     said | grep -oE "Aufgabe, $spoken_task" | tail -n 1 | sed 's/^Aufgabe, //'
 }
-result_heard() {
-    local task
-    task=$(sed -E 's/^minus ([0-9]+)/(-\1)/; s/ (plus|minus|mal|geteilt durch) minus ([0-9]+)$/ \1 (-\2)/;
-                   s/ plus / + /; s/ minus / - /; s/ mal / · /; s/ geteilt durch / : /; s/$/ =/' <<<"$(task_heard)")
-    result_of "$task"
+# The result of the task shown, read as a pupil at the keyboard can: Shift+Tab
+# onto the task field, select all, copy, Tab back to the answer. The text
+# comes from the clipboard; what Orca says is not turned back into a task.
+result_shown() {
+    key shift+Tab ctrl+a ctrl+c Tab
+    quiet
+    result_of "$(xclip -o -selection clipboard)"
 }
 spoken_task='(minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+'
 key() { xdotool key --delay 60 "$@"; }
@@ -156,10 +158,10 @@ step "Klick und schon geht es los" start_program
 said | grep -q "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
 
 step "Aufgabe, $spoken_task" key a
-right=$(result_heard)
+right=$(result_shown)
 step "Richtig\. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1\. Aufgabe, $spoken_task" answer "$right"
 
-right=$(result_heard)
+right=$(result_shown)
 step "Richtig war: $right" answer "$((right + 1))"
 step "1 von 2 Aufgaben richtig, 50,0 Prozent, Zensur 4\. Aufgabe, $spoken_task" key Return
 

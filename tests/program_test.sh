@@ -41,19 +41,7 @@ wait_for "the main window" 20 eval '[ "$(windows_titled "$title")" -eq 1 ]'
 window=$(window_titled "$title")
 
 xdotool type --window "$window" a # starts the series
-wait_for "the first task" 10 eval '[ -n "$(task)" ]'
-
-right=$(result_of "$(task)")
-answer "$right"
-wait_for "the right answer to count" 10 evaluation_is "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1"
-[ "$(windows_titled "$title")" -eq 1 ] || fail "a message came up after a right answer"
-
-right=$(result_of "$(task)")
-answer $((right + 1))
-wait_for "the message with the right result" 10 eval '[ "$(windows_titled "$title")" -eq 2 ]'
-xdotool key Return
-wait_for "the message to close" 10 eval '[ "$(windows_titled "$title")" -eq 1 ]'
-wait_for "the wrong answer to count" 10 evaluation_is "1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4"
+work_series 10
 
 xdotool mousemove --window "$window" 356 192 click 1 # "Hilfe"
 wait_for "the help window" 10 eval '[ "$(windows_titled Hilfe)" -eq 1 ]'
