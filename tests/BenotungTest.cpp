@@ -15,10 +15,10 @@ namespace {
 
 struct Score {
     const char* name;
-    int richtige;
-    int anzahl;
-    const char* prozentText;
-    int zensur;
+    int right;
+    int tasks;
+    const char* percentText;
+    int grade;
 };
 void PrintTo(const Score& p, std::ostream* os) { *os << p.name; }
 
@@ -27,10 +27,10 @@ class GradingOfScore : public testing::TestWithParam<Score> {};
 TEST_P(GradingOfScore, GivesPercentageAndGrade)
 {
     const auto& p = GetParam();
-    const double prozent = prozentVon(p.richtige, p.anzahl);
-    EXPECT_EQ(zensurFuer(prozent), p.zensur);
-    const std::string text = auswertungsSatz({p.richtige, p.anzahl, prozent, zensurFuer(prozent)}, ",");
-    EXPECT_NE(text.find(std::string(" entspricht ") + p.prozentText + "% und"), std::string::npos) << text;
+    const double percent = prozentVon(p.right, p.tasks);
+    EXPECT_EQ(zensurFuer(percent), p.grade);
+    const std::string text = auswertungsSatz({p.right, p.tasks, percent, zensurFuer(percent)}, ",");
+    EXPECT_NE(text.find(std::string(" entspricht ") + p.percentText + "% und"), std::string::npos) << text;
 }
 
 // Each grade boundary from both sides, and the roundings worth a look.
@@ -50,15 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
 // one below it must not; checked against whole-number arithmetic.
 TEST(zensurFuer, AgreesWithExactComparisonForEveryRatio)
 {
-    for (int anzahl = 1; anzahl <= 2000; ++anzahl)
-        for (int richtige = 0; richtige <= anzahl; ++richtige)
-            ASSERT_EQ(zensurFuer(prozentVon(richtige, anzahl)), test::exactZensur(richtige, anzahl)) << richtige << "/" << anzahl;
+    for (int tasks = 1; tasks <= 2000; ++tasks)
+        for (int right = 0; right <= tasks; ++right)
+            ASSERT_EQ(zensurFuer(prozentVon(right, tasks)), test::exactGrade(right, tasks)) << right << "/" << tasks;
 }
 
 // The sentence on the screen and the one a screen reader says: one task or
 // more, the locale's separator.
 struct Sentence {
-    Wertung wertung;
+    Wertung score;
     const char* separator;
     const char* written;
     const char* spoken;
@@ -75,8 +75,8 @@ TEST(Auswertung, WrittenAndSpoken)
          "0 von 2 Aufgaben richtig, 0.0 Prozent, Zensur 6"},
     };
     for (const auto& row : table) {
-        EXPECT_EQ(auswertungsSatz(row.wertung, row.separator), row.written);
-        EXPECT_EQ(auswertungGesprochen(row.wertung, row.separator), row.spoken);
+        EXPECT_EQ(auswertungsSatz(row.score, row.separator), row.written);
+        EXPECT_EQ(auswertungGesprochen(row.score, row.separator), row.spoken);
     }
 }
 

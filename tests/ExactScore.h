@@ -13,19 +13,19 @@
 namespace mirelo::test {
 
 // The percentage in tenths, rounded half up: 1 of 16 is 63 (6.3 %).
-inline std::int64_t exactTenths(std::int64_t richtige, std::int64_t anzahl)
+inline std::int64_t exactTenths(std::int64_t right, std::int64_t tasks)
 {
-    return (2000 * richtige + anzahl) / (2 * anzahl);
+    return (2000 * right + tasks) / (2 * tasks);
 }
 
 // The grade of the true ratio; on a threshold the better grade.
-inline int exactZensur(std::int64_t richtige, std::int64_t anzahl)
+inline int exactGrade(std::int64_t right, std::int64_t tasks)
 {
-    if (100 * richtige >= 96 * anzahl) return 1;
-    if (100 * richtige >= 82 * anzahl) return 2;
-    if (100 * richtige >= 65 * anzahl) return 3;
-    if (100 * richtige >= 50 * anzahl) return 4;
-    if (100 * richtige >= 25 * anzahl) return 5;
+    if (100 * right >= 96 * tasks) return 1;
+    if (100 * right >= 82 * tasks) return 2;
+    if (100 * right >= 65 * tasks) return 3;
+    if (100 * right >= 50 * tasks) return 4;
+    if (100 * right >= 25 * tasks) return 5;
     return 6;
 }
 

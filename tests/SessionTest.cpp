@@ -54,7 +54,7 @@ class SessionTest : public QObject {
     std::mt19937_64 rng;
     std::mt19937_64 closing;
     std::mt19937_64 taskSeeds;
-    mirelo::MersenneZufall tasks{[this] { return taskSeeds(); }};
+    mirelo::MersenneZufall taskSource{[this] { return taskSeeds(); }};
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
     bool ended = false; // ENDE was pressed in the open windows
@@ -73,7 +73,7 @@ class SessionTest : public QObject {
     [[nodiscard]] bool openWindows()
     {
         form2.reset();
-        form1 = std::make_unique<TForm1>(tasks);
+        form1 = std::make_unique<TForm1>(taskSource);
         form2 = std::make_unique<TForm2>(form1.get());
         form1->setHelpWindow(form2.get());
         ended = false;
@@ -250,15 +250,15 @@ class SessionTest : public QObject {
             "^(\\d+) von (\\d+) Aufgabe(n?) richtig entspricht (\\d+)[,.](\\d)% und damit Zensur: ([1-6])$"));
         const auto m = evaluation.match(auswertung);
         QVERIFY2(m.hasMatch(), qPrintable(where() + QStringLiteral(": evaluation \"%1\"").arg(auswertung)));
-        const qint64 richtige = m.captured(1).toLongLong();
-        const qint64 anzahl = m.captured(2).toLongLong();
-        QVERIFY2(anzahl >= 1 && richtige <= anzahl, qPrintable(where()));
-        QVERIFY2((anzahl > 1) == !m.captured(3).isEmpty(), qPrintable(where()));
-        const qint64 tenths = mirelo::test::exactTenths(richtige, anzahl);
+        const qint64 right = m.captured(1).toLongLong();
+        const qint64 tasks = m.captured(2).toLongLong();
+        QVERIFY2(tasks >= 1 && right <= tasks, qPrintable(where()));
+        QVERIFY2((tasks > 1) == !m.captured(3).isEmpty(), qPrintable(where()));
+        const qint64 tenths = mirelo::test::exactTenths(right, tasks);
         QVERIFY2(m.captured(4).toLongLong() == tenths / 10 && m.captured(5).toLongLong() == tenths % 10,
                  qPrintable(where() + QStringLiteral(": evaluation \"%1\"").arg(auswertung)));
-        QVERIFY2(m.captured(6).toInt() == mirelo::test::exactZensur(richtige, anzahl), qPrintable(where()));
-        QVERIFY2(progress->maximum() == anzahl && progress->value() == richtige,
+        QVERIFY2(m.captured(6).toInt() == mirelo::test::exactGrade(right, tasks), qPrintable(where()));
+        QVERIFY2(progress->maximum() == tasks && progress->value() == right,
                  qPrintable(where() + QStringLiteral(": progress %1 of %2").arg(progress->value()).arg(progress->maximum())));
     }
 

@@ -78,14 +78,14 @@ TEST_P(TasksForChoice, ObeyTheRules)
         w.boxes = c.rechenarten();
         w.positiv = c.positiv;
         w.start();
-        int richtige = 0;
+        int rightSoFar = 0;
         for (int task = 0; task < 100; ++task) {
             const std::string& text = w.shown().AufgabeText;
             SCOPED_TRACE("seed " + std::to_string(seed) + ", task \"" + text + "\"");
             const auto parsed = parseTask(text);
             ASSERT_TRUE(parsed) << "malformed task text";
             const ParsedTask& t = *parsed;
-            const int loesung = t.result();
+            const int result = t.result();
             ASSERT_TRUE(allowed.count(t.sign));
             seen.insert(t.sign);
             const int low = c.positiv ? 0 : -10;
@@ -93,9 +93,9 @@ TEST_P(TasksForChoice, ObeyTheRules)
                 EXPECT_NE(t.right, 0);
                 EXPECT_GE(t.right, low);
                 EXPECT_LE(t.right, 10);
-                EXPECT_EQ(t.left, loesung * t.right);
-                EXPECT_GE(loesung, low);
-                EXPECT_LE(loesung, 10);
+                EXPECT_EQ(t.left, result * t.right);
+                EXPECT_GE(result, low);
+                EXPECT_LE(result, 10);
                 sawZeroDividend |= t.left == 0;
                 sawNegativeDividend |= t.left < 0;
             } else {
@@ -104,15 +104,15 @@ TEST_P(TasksForChoice, ObeyTheRules)
                 EXPECT_GE(t.right, low);
                 EXPECT_LE(t.right, 10);
                 if (t.sign == "-" && c.positiv) {
-                    EXPECT_GE(loesung, 0);
+                    EXPECT_GE(result, 0);
                 }
                 sawZeroMinusZero |= text == "0 - 0 =";
             }
             // The trainer grades by the result the text states.
             const bool answerRight = task % 3 != 0;
             w.answer(answerRight ? right(w) : wrong(w));
-            richtige += answerRight;
-            ASSERT_EQ(w.shown().Richtige, richtige);
+            rightSoFar += answerRight;
+            ASSERT_EQ(w.shown().Richtige, rightSoFar);
         }
     }
     EXPECT_EQ(seen, allowed);
@@ -348,11 +348,11 @@ TEST_F(Answers, RightAnswerCountsWithoutMessage)
 
 TEST_F(Answers, WrongAnswerShowsTheRightResult)
 {
-    const std::string loesung = right(w);
+    const std::string result = right(w);
     const std::string typed = wrong(w);
     w.answer(typed);
     ASSERT_EQ(w.messages.size(), 1u);
-    EXPECT_EQ(w.messages[0].text, "Richtig war: " + loesung);
+    EXPECT_EQ(w.messages[0].text, "Richtig war: " + result);
     EXPECT_EQ(w.messages[0].answerWhileShown, typed);
     EXPECT_EQ(w.shown().auswertung, "0 von 1 Aufgabe richtig entspricht 0,0% und damit Zensur: 6");
     EXPECT_EQ(w.shown().bewertet(), 1);

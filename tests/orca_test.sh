@@ -25,10 +25,11 @@ fi
 
 program=$1
 title="Mirelo $2"
-work=$(mktemp -d)
-chmod 700 "$work"
 pids=()
 orca_pid=
+work=$(mktemp -d)
+on_end cleanup
+chmod 700 "$work"
 cleanup() {
     [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
     # Orca ignores SIGTERM while idle.
@@ -40,7 +41,6 @@ cleanup() {
     [ -z "${MIRELO_ORCA_LOG:-}" ] || cp "$work/said" "$MIRELO_ORCA_LOG" 2>/dev/null || true
     rm -rf "$work"
 }
-on_end cleanup
 [ -z "${MIRELO_ORCA_KEEP:-}" ] || on_end 'cp "$work/orca.log" "$MIRELO_ORCA_KEEP"'
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
