@@ -29,4 +29,10 @@ head -n 1 "$changelog" | grep -qF "mirelo ($version) stable" || fail "changelog:
 grep -qE "^ -- .* <$address>  [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} 12:00:00 \+0000$" "$changelog" \
     || fail "changelog: $(tail -n 1 "$changelog")"
 [ "$(date -u -d "$(tail -n 1 "$changelog" | sed 's/.*>  //')" +%F)" = "$date" ] || fail "changelog date is not $date"
+# What is no plain address would break the texts it is written into.
+if cmake -S "$source" -B "$work/refused" -DMIRELO_FEEDBACK_ADDRESS='a"b@schule.example' -DBUILD_TESTING=OFF \
+    >"$work/refused.log" 2>&1; then
+    fail "an address with a quotation mark was taken"
+fi
+grep -q "no plain e-mail address" "$work/refused.log" || fail "refused without saying why: $(tail -n 3 "$work/refused.log")"
 echo "configured with $address: the window, both manual pages and the changelog say it; version $version of $date"
