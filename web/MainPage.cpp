@@ -223,7 +223,8 @@ void MainPage::FormShow()
 
 void MainPage::ErgebnisKeyDown(const val& event)
 {
-    if (event["key"].as<std::string>() != "Enter")
+    // The Enter that ends a word in an input method's composition is no answer.
+    if (event["key"].as<std::string>() != "Enter" || event["isComposing"].as<bool>())
         return;
     // Nothing else is done with this Enter: it must not also press the
     // message's "OK" that gets the focus now.
