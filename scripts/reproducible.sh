@@ -4,8 +4,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the last commit twice, in two folders one after the other, and
-# compares what is shipped: the .deb, mirelo.exe, the portable zip and the
-# MSI (unsigned) must be the same bytes. When this checkout is the last
+# compares what is shipped: the .deb, mirelo.exe, the portable zip, the MSI
+# (unsigned) and the page's zip must be the same bytes. When this checkout is the last
 # commit as it stands and has been built (build/ and build-win/, as the test
 # command leaves them), that build is the first, and one fresh clone in
 # another folder the second; otherwise two fresh clones.
@@ -13,14 +13,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" git dpkg-dev
+ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WEB_PACKAGES[@]}" git dpkg-dev
 source tests/common.sh
 
 work=$(mktemp -d)
 on_end 'rm -rf "$work"'
 
-# build FOLDER [CMAKE_ARGS...]: the program, the .deb and the Windows
-# packages, unsigned.
+# build FOLDER [CMAKE_ARGS...]: the program, the .deb, the Windows packages
+# (unsigned) and the page.
 build() {
     (
         cd "$1"
@@ -30,10 +30,13 @@ build() {
         cmake --build build --parallel "$(nproc)" >/dev/null
         (cd build && cpack -G DEB >/dev/null)
         scripts/build-windows.sh "$@" >/dev/null
+        emcmake cmake -S . -B build-web "$@" >/dev/null
+        cmake --build build-web --parallel "$(nproc)" >/dev/null
     )
 }
 
-if [ -z "$(git status --porcelain)" ] && [ -x build/mirelo ] && [ -f build-win/bin/mirelo.exe ]; then
+if [ -z "$(git status --porcelain)" ] && [ -x build/mirelo ] && [ -f build-win/bin/mirelo.exe ] \
+    && [ -f build-web/mirelo-web/mirelo.wasm ]; then
     first=$PWD
     echo "== Packing the build of $(git rev-parse --short HEAD) in $first"
     build "$first"
@@ -50,7 +53,7 @@ build "$second" -DBUILD_TESTING=OFF
 
 # What each build ships, as CMake named it in the build folders.
 files=()
-for folder in build build-win; do
+for folder in build build-win build-web; do
     while read -r file; do
         files+=("$folder/$file")
     done <"$first/$folder/packages.txt"
