@@ -56,6 +56,14 @@ def licence_files(entry):
     return [files] if isinstance(files, str) else list(files)
 
 
+def names(field):
+    """The file names of an attribution's "Files" or "Path": a string of
+    names separated by blanks, or a list of such strings."""
+    if isinstance(field, list):
+        return [name for item in field for name in item.split()]
+    return (field or "").split()
+
+
 def main():
     prefix, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     source = prefix / "source"
@@ -88,9 +96,10 @@ def main():
             for entry in entries(json.loads(read(path), strict=False)):
                 if entry.get("QtUsage", "").startswith("Used in Qt Tests") or entry.get("Type") == "tool":
                     continue
-                # "Files" names the files, "Path" a file or a folder; without
+                # "Files" names the files, "Path" a file or a folder (each a
+                # string of names, or from Qt 6.8 on also a list); without
                 # either, the component is all of the attribution's folder.
-                named = entry.get("Files", "").split() or entry.get("Path", "").split()
+                named = names(entry.get("Files")) or names(entry.get("Path"))
                 paths = [posixpath.normpath(posixpath.join(folder, f)) for f in named] or [folder]
                 used = any(f == p or f.startswith(p + "/") for p in paths for f in compiled)
                 if not used:
