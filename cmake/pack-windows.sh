@@ -32,14 +32,18 @@ find "$portable" -type f | sort \
     | wixl-heat -p "$portable/" --win64 --directory-ref INSTALLDIR --component-group MireloFiles \
                 --var var.SourceDir \
     | perl -pe 's/\b(cmp|fil|dir)[0-9A-F]{32}\b/$1 . ($id{$&} \/\/= sprintf("%03d", ++$count{$1}))/ge' >files.wxs
-# wixl takes its dates from the clock.
+# wixl and msibuild take their dates, the cabinet's file times among them,
+# from the clock: a clock stopped at the epoch (-f with an absolute time). A
+# clock that only starts there is not enough: Debian 13's libfaketime lets it
+# run in a way that differs from one build to the next.
+stopped_clock=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
 rm -f "$msi"
-faketime "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')" \
+faketime -f "$stopped_clock" \
     wixl --arch x64 -D Win64=yes -D "SourceDir=$portable" -o "$msi" "$wxs" files.wxs
 # The package code, which wixl draws at random: a name-based UUID of the
 # version and the epoch.
 package_code=$(python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.NAMESPACE_URL, "mirelo-msi:" + sys.argv[1] + ":" + sys.argv[2])).upper())' "$version" "$epoch")
-faketime "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')" \
+faketime -f "$stopped_clock" \
     msibuild "$msi" -s "Mirelo $version" Mirelo "x64;1031" "{$package_code}"
 "$sign" "$msi"
 
