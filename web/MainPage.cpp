@@ -401,7 +401,8 @@ void MainPage::zeigen(const mirelo::Rueckmeldung& report)
 
 void MainPage::show(const mirelo::Ansicht& view)
 {
-    if (view.serieLaeuft())
+    // Each answer shows the view again; the surface is uncovered once.
+    if (view.serieLaeuft() && !Anleitung["hidden"].as<bool>())
         setCovered(false);
     for (std::size_t i = 0; i < m_operationBoxes.size(); ++i)
         m_operationBoxes[i].set("checked", view.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
