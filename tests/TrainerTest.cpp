@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ExactScore.h"
 #include "FakeWindow.h"
 #include "SpokenTasks.h"
 #include "TaskText.h"
@@ -9,9 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <map>
+#include <random>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace mirelo;
 using namespace mirelo::test;
@@ -163,7 +170,8 @@ TEST_P(ScriptedTask, RedrawsUntilTheRulesHold)
     EXPECT_EQ(w.solution(), p.result);
     const std::string spoken = spokenTask(p.text).value_or("(not in spoken-tasks.tsv)");
     EXPECT_EQ(w.shown().aufgabeGesprochen, spoken);
-    EXPECT_EQ(w.last.ansage, "Aufgabe, " + spoken);
+    const std::string plusAgain = p.choice.rechenarten().leer() ? ", Plus-Aufgaben wieder gew\u00E4hlt" : "";
+    EXPECT_EQ(w.last.ansage, "Neue Serie" + plusAgain + ". Aufgabe: " + spoken);
     EXPECT_TRUE(random.values.empty()) << "draws left over";
 }
 
@@ -223,7 +231,7 @@ TEST(Starten, ShowsPromptAndPosesFirstTask)
     EXPECT_EQ(w.shown().Richtige, 0);
     EXPECT_EQ(w.shown().bewertet(), 0);
     EXPECT_TRUE(w.messages.empty());
-    EXPECT_EQ(w.last.ansage, "Aufgabe, 0 plus 2");
+    EXPECT_EQ(w.last.ansage, "Neue Serie. Aufgabe: 0 plus 2");
 }
 
 // Each series starts from a fresh seed: with the same seed twice in a row the
@@ -342,8 +350,7 @@ TEST_F(Answers, RightAnswerCountsWithoutMessage)
     EXPECT_EQ(w.shown().Richtige, 1);
     EXPECT_EQ(w.answerField, "");
     EXPECT_TRUE(parseTask(w.shown().AufgabeText)) << "the next task follows";
-    EXPECT_EQ(w.last.ansage, "Richtig. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1. Aufgabe, "
-                                 + w.shown().aufgabeGesprochen);
+    EXPECT_EQ(w.last.ansage, "Richtig. 1 von 1 gel\u00F6st, Zensur 1, Aufgabe: " + w.shown().aufgabeGesprochen);
 }
 
 TEST_F(Answers, WrongAnswerShowsTheRightResult)
@@ -358,7 +365,8 @@ TEST_F(Answers, WrongAnswerShowsTheRightResult)
     EXPECT_EQ(w.shown().bewertet(), 1);
     EXPECT_EQ(w.shown().Richtige, 0);
     EXPECT_EQ(w.answerField, "");
-    EXPECT_EQ(w.last.ansage, "0 von 1 Aufgabe richtig, 0,0 Prozent, Zensur 6. Aufgabe, " + w.shown().aufgabeGesprochen);
+    EXPECT_EQ(w.last.urteil, "Falsch") << "heard with the message, before the result";
+    EXPECT_EQ(w.last.ansage, "0 von 1 gel\u00F6st, Zensur 6, Aufgabe: " + w.shown().aufgabeGesprochen);
 }
 
 TEST_F(Answers, ScoreFollowsEveryAnswer)
@@ -394,7 +402,8 @@ TEST_P(RefusedAnswer, ChangesNothing)
 
     w.answer(GetParam().text);
     ASSERT_EQ(w.messages.size(), 1u);
-    EXPECT_EQ(w.last.ansage, "Aufgabe, " + before.aufgabeGesprochen) << "the task is said again";
+    EXPECT_EQ(w.last.ansage, "Aufgabe: " + before.aufgabeGesprochen) << "the task is said again";
+    EXPECT_EQ(w.last.urteil, "") << "the message says it";
     EXPECT_EQ(w.messages[0].text, "Keine g\u00FCltige Eingabe");
     EXPECT_EQ(w.messages[0].answerWhileShown, "") << "emptied before the message";
     EXPECT_EQ(w.shown().AufgabeText, before.AufgabeText);
@@ -423,6 +432,137 @@ TEST(AnswerBeforeFirstSeries, IsIgnored)
     w.start();
     w.answer(right(w));
     EXPECT_EQ(w.shown().auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
+}
+
+// ---------------------------------------------------------------------------
+// What a screen reader hears
+
+// The words of a text, lower case: letters, umlauts and hyphens; figures and
+// punctuation part them.
+std::vector<std::string> words(const std::string& text)
+{
+    std::vector<std::string> found;
+    std::string word;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalpha(byte) || byte >= 0x80 || c == '-') {
+            word += static_cast<char>(std::tolower(byte));
+        } else if (!word.empty()) {
+            found.push_back(std::exchange(word, {}));
+        }
+    }
+    if (!word.empty())
+        found.push_back(word);
+    return found;
+}
+
+// A figure, a full stop and a capital: "Zensur 1. Aufgabe" is read as
+// "Zensur, erste Aufgabe".
+bool hasOrdinalTrap(const std::string& text)
+{
+    for (std::size_t i = 1; i + 2 < text.size(); ++i) {
+        if (text[i] != '.' || text[i + 1] != ' ' || !std::isdigit(static_cast<unsigned char>(text[i - 1])))
+            continue;
+        const auto next = static_cast<unsigned char>(text[i + 2]);
+        if (std::isupper(next) || next == 0xC3) // A-Z, or an umlaut's lead byte
+            return true;
+    }
+    return false;
+}
+
+// The rules of every announcement, checked over a long series of everything a
+// pupil does: right, wrong and refused answers, new series, box changes down
+// to no box at all.
+TEST(Ansage, IsWrittenForListening)
+{
+    enum class Step { Start, Right, Wrong, Refused };
+    auto random = seededRandom(7);
+    FakeWindow w(random);
+    std::mt19937 pupil(11);
+    std::size_t wordCount = 0;
+    int steps = 0;
+    for (int i = 0; i < 5000; ++i) {
+        Step step = Step::Start;
+        bool boxesEmpty = false;
+        const auto roll = pupil() % 100;
+        if (i == 0 || roll < 3) {
+            w.start();
+        } else if (roll < 8) {
+            const Rechenart art = alleRechenarten[pupil() % 4];
+            Rechenarten after;
+            for (const Rechenart a : alleRechenarten)
+                if (w.boxes.enthaelt(a) != (a == art))
+                    after.hinzu(a);
+            boxesEmpty = after.leer();
+            w.toggle(art);
+        } else if (roll < 70) {
+            step = Step::Right;
+            w.answer(right(w));
+        } else if (roll < 92) {
+            step = Step::Wrong;
+            w.answer(wrong(w));
+        } else {
+            step = Step::Refused;
+            w.answer(roll % 2 ? "" : "sieben");
+        }
+
+        const Rueckmeldung& r = w.last;
+        const std::string& heard = r.ansage;
+        SCOPED_TRACE(heard);
+        const std::string task = "Aufgabe: " + r.ansicht.aufgabeGesprochen;
+        ASSERT_GE(heard.size(), task.size());
+        ASSERT_EQ(heard.substr(heard.size() - task.size()), task) << "the task comes last";
+        const std::string before = heard.substr(0, heard.size() - task.size());
+
+        switch (step) {
+        case Step::Start:
+            EXPECT_EQ(before.rfind("Neue Serie", 0), 0u);
+            EXPECT_EQ(before.find("Plus-Aufgaben wieder gew\u00E4hlt") != std::string::npos, boxesEmpty);
+            break;
+        case Step::Right:
+            EXPECT_EQ(before.rfind("Richtig. ", 0), 0u) << "the verdict first";
+            break;
+        case Step::Wrong:
+            EXPECT_EQ(r.urteil, "Falsch") << "heard as the message comes up";
+            EXPECT_EQ(r.meldung.rfind("Richtig war: ", 0), 0u);
+            for (const auto& word : words(before))
+                for (const char* again : {"richtig", "falsch", "war"})
+                    EXPECT_NE(word, again) << "said with the message already";
+            break;
+        case Step::Refused:
+            EXPECT_EQ(r.meldung, "Keine g\u00FCltige Eingabe");
+            EXPECT_EQ(before, "") << "nothing changed but the task to be said again";
+            break;
+        }
+        if (step == Step::Right || step == Step::Wrong) {
+            // The score as the window counts it, and the grade its ratio earns.
+            const auto graded = r.ansicht.bewertet();
+            const std::string score = std::to_string(r.ansicht.Richtige) + " von " + std::to_string(graded)
+                                    + " gel\u00F6st, Zensur "
+                                    + std::to_string(exactGrade(r.ansicht.Richtige, graded)) + ", ";
+            EXPECT_EQ(before.substr(before.size() - std::min(before.size(), score.size())), score);
+        }
+        EXPECT_FALSE(hasOrdinalTrap(heard));
+        for (const char* noise : {"Prozent", "Komma", ",0", "%"})
+            EXPECT_EQ(heard.find(noise), std::string::npos) << noise;
+        // No word twice, and none of the task's words before it.
+        const auto said = words(before);
+        std::set<std::string> once;
+        for (const auto& word : said)
+            EXPECT_TRUE(once.insert(word).second) << word << " said twice";
+        for (const auto& word : words(r.ansicht.aufgabeGesprochen))
+            EXPECT_FALSE(once.contains(word)) << word << " said before the task and in it";
+        if (HasFailure())
+            return;
+
+        std::istringstream split(heard);
+        wordCount += static_cast<std::size_t>(std::distance(std::istream_iterator<std::string>(split),
+                                                            std::istream_iterator<std::string>()));
+        ++steps;
+    }
+    const double perStep = double(wordCount) / steps;
+    RecordProperty("wordsPerStep", std::to_string(perStep));
+    EXPECT_LE(perStep, 12.0) << "kept short";
 }
 
 } // namespace

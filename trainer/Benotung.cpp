@@ -48,10 +48,9 @@ std::string auswertungsSatz(const Wertung& w, std::string_view dezimaltrenner)
          + IntToStr(w.zensur);
 }
 
-std::string auswertungGesprochen(const Wertung& w, std::string_view dezimaltrenner)
+std::string auswertungGesprochen(const Wertung& w)
 {
-    return richtigVon(w) + ", " + FloatToStrF(w.prozent, 1, dezimaltrenner) + " Prozent, Zensur "
-         + IntToStr(w.zensur);
+    return IntToStr(w.richtige) + " von " + IntToStr(w.anzahl) + " gel\u00F6st, Zensur " + IntToStr(w.zensur);
 }
 
 } // namespace mirelo

@@ -53,10 +53,11 @@ std::string zahlGesprochen(std::int32_t zahl)
     return zahl < 0 ? "minus " + IntToStr(-zahl) : IntToStr(zahl);
 }
 
-// What a screen reader says of a task as it is posed: "Aufgabe, minus 3 mal 4".
+// What a screen reader says of a task as it is posed, always last:
+// "Aufgabe: minus 3 mal 4".
 std::string aufgabeAnsage(const Ansicht& ansicht)
 {
-    return "Aufgabe, " + ansicht.aufgabeGesprochen;
+    return "Aufgabe: " + ansicht.aufgabeGesprochen;
 }
 
 // One of the four operations, each with the same chance.
@@ -77,14 +78,23 @@ void Trainer::Starten(Rechenarten auswahl, bool nurPositiv)
 {
     m_ansicht.Auswahl = auswahl;
     m_nurPositiv = nurPositiv;
-    if (m_ansicht.Auswahl.leer())
+    // A box change starts a series too, and "+" may come back on by itself:
+    // a pupil who cannot see the window hears both.
+    std::string ansage = "Neue Serie";
+    if (m_ansicht.Auswahl.leer()) {
         PlusErzwingen();
+        ansage += ", Plus-Aufgaben wieder gew\u00E4hlt";
+    }
     m_zufall.Randomize();
     m_ansicht.Anzahl = 0;
     m_ansicht.Richtige = 0;
     m_ansicht.auswertung = aufforderung;
     NeueAufgabe();
-    m_fenster.zeigen({.ansicht = m_ansicht, .meldung = {}, .ansage = aufgabeAnsage(m_ansicht)});
+    m_fenster.zeigen({.ansicht = m_ansicht,
+                      .meldung = {},
+                      .urteil = {},
+                      .meldungZuerst = false,
+                      .ansage = ansage + ". " + aufgabeAnsage(m_ansicht)});
 }
 
 void Trainer::PlusErzwingen()
@@ -164,13 +174,15 @@ void Trainer::ergebnisPruefen(std::string_view eingabe, std::string_view dezimal
         // The same task waits for a fresh answer.
         m_fenster.zeigen({.ansicht = m_ansicht,
                           .meldung = "Keine g\u00FCltige Eingabe",
+                          .urteil = {},
                           .meldungZuerst = false,
                           .ansage = aufgabeAnsage(m_ansicht)});
         return;
     }
 
     const bool richtig = *Eingabe == Loesung;
-    // Said before the next task replaces Loesung.
+    // Said before the next task replaces Loesung. The verdict "Falsch" goes
+    // with it, to be heard first; the announcement does not repeat either.
     std::string meldung = richtig ? std::string() : "Richtig war: " + IntToStr(Loesung);
     if (richtig)
         ++m_ansicht.Richtige;
@@ -179,10 +191,13 @@ void Trainer::ergebnisPruefen(std::string_view eingabe, std::string_view dezimal
     m_ansicht.auswertung = auswertungsSatz(wertung, dezimaltrenner);
     NeueAufgabe();
 
+    // "Zensur 2, Aufgabe": a grade followed by a full stop and a capital
+    // would be read as an ordinal ("zweite Aufgabe").
     std::string ansage = richtig ? "Richtig. " : "";
-    ansage += auswertungGesprochen(wertung, dezimaltrenner) + ". " + aufgabeAnsage(m_ansicht);
+    ansage += auswertungGesprochen(wertung) + ", " + aufgabeAnsage(m_ansicht);
     m_fenster.zeigen({.ansicht = m_ansicht,
                       .meldung = std::move(meldung),
+                      .urteil = richtig ? std::string() : "Falsch",
                       .meldungZuerst = !richtig,
                       .ansage = std::move(ansage)});
 }

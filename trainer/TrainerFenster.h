@@ -40,12 +40,18 @@ struct Rueckmeldung {
     Ansicht ansicht;
     // A modal message with one "OK" button, or empty.
     std::string meldung;
+    // The verdict a screen reader hears first when the message comes up,
+    // in place of the window's title: "Falsch" before "Richtig war: 6".
+    // Empty where the message's own text is the verdict.
+    std::string urteil;
     // Whether the message comes before the view: a wrong answer stays in the
     // field while its message is up, and the next task comes after it; a
     // refused one is emptied before its message says why.
     bool meldungZuerst = false;
-    // What a screen reader says once the view (and any message) is through:
-    // the verdict, the evaluation and the task, in words.
+    // What a screen reader says once the view (and any message) is through,
+    // written for listening: the verdict (unless the message gave it), what
+    // changed that the pupil did not do, the score kept short, and the task
+    // last. "Richtig. 3 von 4 gelöst, Zensur 2, Aufgabe: 10 minus 4"
     std::string ansage;
 };
 
