@@ -4,7 +4,6 @@
 
 // Mirelo: mental arithmetic training for school children.
 
-#include "Accessibility.h"
 #include "Appearance.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -49,7 +48,6 @@ int main(int argc, char* argv[])
         icon.setAutoDetectImageFormat(false);
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
         installGermanQtTexts(app);
-        installAccessibility();
 
         mirelo::MersenneZufall random; // seeded from the clock at each new series
         TForm1 Form1(random);

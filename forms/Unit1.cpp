@@ -4,9 +4,10 @@
 
 #include "Unit1.h"
 
-#include "Accessibility.h"
+#include "Announcer.h"
 #include "Appearance.h"
 #include "Fenstertexte.h"
+#include "Memo.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -19,13 +20,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextOption>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 #include <iterator>
 #include <limits>
-#include <utility>
 
 namespace {
 
@@ -92,6 +91,7 @@ QPushButton* button(QWidget* parent, const texte::Steuerelement& texts, QRect ge
 
 TForm1::TForm1(mirelo::Zufallsquelle& random, QWidget* parent)
     : QWidget(parent)
+    , m_announcer(new Announcer(this))
     , m_trainer(*this, random)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -201,10 +201,6 @@ void TForm1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && Anleitung)
         followPalette(); // the desktop's theme changed
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_pendingAnnouncement.isEmpty()) {
-        // After the screen reader has named the window and its focus.
-        QTimer::singleShot(0, this, [this] { announceTask(std::exchange(m_pendingAnnouncement, QString())); });
-    }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -310,8 +306,9 @@ void TForm1::zeigen(const mirelo::Rueckmeldung& report)
 {
     const mirelo::Ansicht& view = report.ansicht;
     const QString message = qt(report.meldung);
+    const QString verdict = qt(report.urteil);
     if (report.meldungZuerst)
-        showMessage(message);
+        showMessage(message, verdict);
 
     // The focus goes to the answer field before the instructions go, so
     // that it never passes through the control behind them.
@@ -335,33 +332,22 @@ void TForm1::zeigen(const mirelo::Rueckmeldung& report)
     Ergebnis->clear();
 
     if (!report.meldungZuerst && !message.isEmpty())
-        showMessage(message);
+        showMessage(message, verdict);
 
-    // A message takes the window's activation along; the screen reader then
-    // names the window and the answer field again when it closes, and the
-    // announcement waits until it has.
-    const QString announcement = qt(report.ansage);
-    if (!message.isEmpty() && !isActiveWindow()) {
-        m_pendingAnnouncement = announcement;
-    } else {
-        m_pendingAnnouncement.clear(); // one held back before is out of date
-        announceTask(announcement);
-    }
+    m_announcer->say(qt(report.ansage));
 }
 
-void TForm1::showMessage(const QString& text)
+void TForm1::showMessage(const QString& text, const QString& verdict)
 {
     QMessageBox box(QMessageBox::NoIcon, qt(texte::titel), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("Meldung"));
+    // A screen reader names the message by its verdict, where it has one,
+    // and then reads its text: "Falsch. Richtig war: 6".
+    if (!verdict.isEmpty())
+        box.setAccessibleName(verdict);
     // Wide enough that the frame shows the whole caption.
     box.setStyleSheet(QStringLiteral("QLabel { min-width: 12em; }"));
     box.exec();
-}
-
-void TForm1::announceTask(const QString& text)
-{
-    announce(this, text);
-    emit announced(text);
 }
 
 // The instructions lie on the window's face colour, in its text colour, as

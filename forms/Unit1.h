@@ -11,7 +11,7 @@
 //
 // TForm1 lays out the controls, hands the pupil's choices and answers to the
 // trainer and shows what it reports: the view, a message before or after it,
-// and an announcement for a screen reader. Which widget shows what, the
+// and an announcement for a screen reader (Announcer). Which widget shows what, the
 // focus and the progress bar's scale are its own business. The help window
 // is TForm2.
 
@@ -22,6 +22,7 @@
 
 #include <array>
 
+class Announcer;
 class Memo;
 class QCheckBox;
 class QLabel;
@@ -42,10 +43,6 @@ public:
     // TrainerFenster
     void zeigen(const mirelo::Rueckmeldung& report) override;
 
-signals:
-    // A text was handed to the screen reader (see announce()).
-    void announced(const QString& text);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -61,8 +58,7 @@ private:
     void NeuClick();
 
     void startSeries();
-    void showMessage(const QString& text);
-    void announceTask(const QString& text);
+    void showMessage(const QString& text, const QString& verdict);
     void followPalette();
     void uncoverWorkingSurface();
 
@@ -88,8 +84,6 @@ private:
     // release on the same control.
     QObject* m_pressed = nullptr;
     QWidget* m_helpWindow = nullptr;
-    // An announcement held back while a message was up, said once the
-    // window is active again (after the screen reader has named it).
-    QString m_pendingAnnouncement;
+    Announcer* m_announcer = nullptr;
     mirelo::Trainer m_trainer;
 };

@@ -17,7 +17,7 @@ QString qt(const char* text) { return QString::fromUtf8(text); }
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QString::fromLatin1(mirelo::texte::Form2.name));
     setWindowTitle(qt(mirelo::texte::Form2.text));

@@ -5,14 +5,16 @@
 #pragma once
 
 // The help window: a memory aid on the sign of a result. It only presents;
-// it is shown by the main window's "Hilfe" button and hidden by its "OK".
+// it is shown by the main window's "Hilfe" button and hidden by its "OK" or
+// Escape. A dialog, so that a screen reader reads its text when it opens;
+// not modal, so that the task stays in reach.
 
-#include <QWidget>
+#include <QDialog>
 
 class QLabel;
 class QPushButton;
 
-class TForm2 : public QWidget {
+class TForm2 : public QDialog {
     Q_OBJECT
 
 public:

@@ -40,7 +40,7 @@ WEB_TEST_PACKAGES=(chromium python3)
 # program runs in, the Orca screen reader with its speech and accessibility
 # buses, the sanitizers' and fuzzer's runtime, the desktop validators and the
 # packaging tools.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev pkg-config libxcb1-dev locales-all
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev pkg-config libxcb1-dev qt6-base-private-dev locales-all
                xvfb xauth openbox x11-utils xdotool xclip imagemagick weston
                orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon dbus-bin
                clang libclang-rt-dev

@@ -5,7 +5,6 @@
 // The real windows, driven as a pupil drives them: clicks and keys in,
 // texts, message boxes and focus out.
 
-#include "Accessibility.h"
 #include "SpokenTasks.h"
 #include "Appearance.h"
 #include "WindowDriver.h"
@@ -38,6 +37,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <memory>
 
 namespace {
@@ -57,10 +60,86 @@ QString readAloud(const QString& task)
 // What a message box showed before the test closed it.
 struct Message {
     QString title;
+    QString heardName; // what a screen reader names it by
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
     QString answerWhileShown;
+};
+
+// Switches accessibility on, as a screen reader does, and records the
+// announcements Qt raises for a window, in the form the Qt at hand raises
+// them: from Qt 6.8 on an announcement event; before it, on Windows, a value
+// change of the window that carries the text, elsewhere an element of the
+// notification role shown. What would reach the platform's bridge reaches
+// the recorder instead.
+class HeardAnnouncements {
+public:
+    explicit HeardAnnouncements(QWidget* window)
+    {
+        s_window = window;
+        s_heard = &m_heard;
+        s_whileMessageUp = &m_whileMessageUp;
+        m_platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        m_wasActive = m_platform->isActive();
+        m_platform->setActive(true);
+        m_previous = QAccessible::installUpdateHandler(record);
+    }
+    ~HeardAnnouncements()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        m_platform->setActive(m_wasActive);
+        s_heard = nullptr;
+    }
+    HeardAnnouncements(const HeardAnnouncements&) = delete;
+    HeardAnnouncements& operator=(const HeardAnnouncements&) = delete;
+
+    // What was said since the last call; waits up to five seconds for the
+    // first, as a held announcement is said once the window is active.
+    QStringList take()
+    {
+        QTest::qWaitFor([this] { return !m_heard.isEmpty(); }, 5000);
+        return std::exchange(m_heard, {});
+    }
+    // Whether anything was said since the last take().
+    bool quiet() const { return m_heard.isEmpty(); }
+    // Announcements raised while a message was up: a screen reader would
+    // say them over the message, or drop them.
+    const QStringList& whileMessageUp() const { return m_whileMessageUp; }
+
+private:
+    static void record(QAccessibleEvent* event)
+    {
+        if (!s_heard)
+            return;
+        QString text;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement && event->object() == s_window)
+            text = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#elif defined(Q_OS_WIN)
+        if (event->type() == QAccessible::ValueChanged && event->object() == s_window)
+            text = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+#else
+        QAccessibleInterface* element = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && element && element->role() == QAccessible::Notification
+            && element->window() == s_window->windowHandle())
+            text = element->text(QAccessible::Name);
+#endif
+        if (text.isEmpty())
+            return;
+        s_heard->append(text);
+        if (QApplication::activeModalWidget())
+            s_whileMessageUp->append(text);
+    }
+
+    static inline QWidget* s_window = nullptr;
+    static inline QStringList* s_heard = nullptr;
+    static inline QStringList* s_whileMessageUp = nullptr;
+    QStringList m_heard;
+    QStringList m_whileMessageUp;
+    QPlatformAccessibility* m_platform = nullptr;
+    bool m_wasActive = false;
+    QAccessible::UpdateHandler m_previous = nullptr;
 };
 
 } // namespace
@@ -102,8 +181,8 @@ private:
         const mirelo::test::MessageWatcher watcher(this, 5, [&](QMessageBox* box) {
             if (seen)
                 return; // only the first
-            seen = Message{box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-                           ergebnis()->text()};
+            seen = Message{box->windowTitle(), QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+                           box->text(), box->icon(), int(box->buttons().size()), ergebnis()->text()};
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         ergebnis()->setText(text);
@@ -135,7 +214,6 @@ private slots:
     void initTestCase()
     {
         m_germanQtTexts = installGermanQtTexts(*qApp);
-        installAccessibility();
     }
 
     void init()
@@ -876,46 +954,67 @@ private slots:
         QVERIFY2(texts.contains(QStringLiteral("Alles auswählen")), qPrintable(texts.join(", ")));
     }
 
-    // A screen reader is told each new task, the verdict and the whole
-    // evaluation, without the focus moving; after a message only once the
-    // message is closed and the window is active again.
+    // A screen reader hears each step without the focus moving: the verdict
+    // first, what changed that the pupil did not do, the score, the task
+    // last; after a message only once it is closed and the window is active
+    // again. The message itself is named by its verdict.
     void announcesEachStep()
     {
-        QSignalSpy said(form1.get(), &TForm1::announced);
-        const auto task = [this] { return QStringLiteral("Aufgabe, ") + readAloud(aufgabe()); };
+        HeardAnnouncements heard(form1.get());
+        const auto task = [this] { return QStringLiteral("Aufgabe: ") + readAloud(aufgabe()); };
 
         QTest::keyClick(anleitung(), Qt::Key_A);
-        QCOMPARE(said.size(), 1);
-        QCOMPARE(said.takeFirst().at(0).toString(), task());
+        QCOMPARE(heard.take(), QStringList{QStringLiteral("Neue Serie. ") + task()});
 
         QVERIFY(answerRight());
-        QCOMPARE(said.size(), 1);
-        QCOMPARE(said.takeFirst().at(0).toString(),
-                 QStringLiteral("Richtig. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1. ") + task());
+        QCOMPARE(heard.take(), QStringList{QStringLiteral("Richtig. 1 von 1 gelöst, Zensur 1, ") + task()});
 
-        // Nothing is said while a message is up, nor before the window is
-        // active again.
-        bool saidTooEarly = false;
-        connect(form1.get(), &TForm1::announced, this, [&] {
-            saidTooEarly |= QApplication::activeModalWidget() != nullptr || !form1->isActiveWindow();
-        });
-        QVERIFY(answerWrong());
-        QTRY_COMPARE(said.size(), 1);
-        QCOMPARE(said.takeFirst().at(0).toString(),
-                 QStringLiteral("1 von 2 Aufgaben richtig, 50,0 Prozent, Zensur 4. ") + task());
+        const auto wrong = answer(QString::number(solution() + 1));
+        QVERIFY(wrong);
+        QCOMPARE(wrong->heardName, QStringLiteral("Falsch"));
+        QCOMPARE(wrong->title, Title); // what the eye sees stays
+        QCOMPARE(heard.take(), QStringList{QStringLiteral("1 von 2 gelöst, Zensur 4, ") + task()});
 
-        QVERIFY(answer(QStringLiteral("sieben")).has_value());
-        QTRY_COMPARE(said.size(), 1);
-        QCOMPARE(said.takeFirst().at(0).toString(), task()); // the task stands
-        QVERIFY(!saidTooEarly);
+        const auto refused = answer(QStringLiteral("sieben"));
+        QVERIFY(refused);
+        QCOMPARE(refused->heardName, Title); // its text is the verdict
+        QCOMPARE(heard.take(), QStringList{task()}); // the task stands
+        QVERIFY2(heard.whileMessageUp().isEmpty(), qPrintable(heard.whileMessageUp().join(" | ")));
 
         QTest::mouseClick(control<QPushButton>("Neu"), Qt::LeftButton);
-        QCOMPARE(said.size(), 1);
-        QCOMPARE(said.takeFirst().at(0).toString(), task());
-        clickBox("CheckBoxMal");
-        QCOMPARE(said.size(), 1);
-        QCOMPARE(said.takeFirst().at(0).toString(), task());
+        QCOMPARE(heard.take(), QStringList{QStringLiteral("Neue Serie. ") + task()});
+        // Each box cleared starts a series; after the last "+" comes back.
+        for (const char* box : {"CheckBoxPlus", "CheckBoxMinus", "CheckBoxMal"}) {
+            clickBox(box);
+            QCOMPARE(heard.take(), QStringList{QStringLiteral("Neue Serie. ") + task()});
+        }
+        clickBox("CheckBoxDurch");
+        QCOMPARE(heard.take(),
+                 QStringList{QStringLiteral("Neue Serie, Plus-Aufgaben wieder gewählt. ") + task()});
         QCOMPARE(QApplication::focusWidget(), ergebnis());
+    }
+
+    // While the window is not active nothing is said; only the newest
+    // announcement waits, and is said once the window is active again.
+    void announcementWaitsForTheWindow()
+    {
+        HeardAnnouncements heard(form1.get());
+        startSeries();
+        heard.take();
+        QWidget elsewhere; // another program's window
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(answerRight());
+        QVERIFY(answerRight());
+        QVERIFY(heard.quiet());
+
+        form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        QCOMPARE(heard.take(), QStringList{QStringLiteral("Richtig. 2 von 2 gelöst, Zensur 1, Aufgabe: ")
+                                           + readAloud(aufgabe())});
+        QTest::qWait(50);
+        QVERIFY(heard.quiet()); // the older one is dropped
     }
 
     // Every text in both windows reads well (WCAG AA, 4.5 : 1) on its

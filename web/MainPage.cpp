@@ -396,7 +396,7 @@ void MainPage::zeigen(const mirelo::Rueckmeldung& report)
         return;
     }
     m_afterMessage = report;
-    showMessage(report.meldung);
+    showMessage(report.meldung, report.urteil);
 }
 
 void MainPage::show(const mirelo::Ansicht& view)
@@ -418,9 +418,15 @@ void MainPage::show(const mirelo::Ansicht& view)
     Ergebnis.call<void>("focus");
 }
 
-void MainPage::showMessage(const std::string& text)
+void MainPage::showMessage(const std::string& text, const std::string& verdict)
 {
     setText(MeldungText, text);
+    // A screen reader names the message by its verdict, where it has one,
+    // and then reads its text: "Falsch. Richtig war: 6".
+    if (verdict.empty())
+        removeAttribute(Meldung, "aria-label");
+    else
+        setAttribute(Meldung, "aria-label", verdict);
     Meldung.call<void>("showModal");
 }
 

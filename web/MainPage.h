@@ -56,7 +56,7 @@ private:
     void startFresh();
     void startSeries();
     void show(const mirelo::Ansicht& view);
-    void showMessage(const std::string& text);
+    void showMessage(const std::string& text, const std::string& verdict);
     void announce(const std::string& text);
     void setCovered(bool covered);
     void focusWorkingPlace();

@@ -2,14 +2,23 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibility.h"
+#include "Memo.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QtGlobal>
 
-// ---------------------------------------------------------------------------
-// Memo
+namespace {
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object);
+
+} // namespace
+
+Memo::Memo(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(installed);
+}
 
 void Memo::setSpokenText(const QString& text)
 {
@@ -130,69 +139,11 @@ private:
     QString spoken() const { return memo()->spokenText(); }
 };
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WIN)
-// An element that Orca reads out each time it appears: it takes the text as
-// its name and is shown afresh. It has no size and draws nothing.
-class Notification final : public QWidget {
-public:
-    explicit Notification(QWidget* window)
-        : QWidget(window)
-    {
-        setObjectName(QStringLiteral("Ansage"));
-        setFixedSize(0, 0);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-
-    void say(const QString& text)
-    {
-        hide();
-        setAccessibleName(text);
-        show();
-    }
-};
-#endif
-
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String("Memo"))
+    if (className == QLatin1String("Memo") && object)
         return new MemoAccessible(static_cast<Memo*>(object));
-    if (className == QLatin1String("TForm2"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WIN)
-    if (auto* notification = dynamic_cast<Notification*>(object))
-        return new QAccessibleWidget(notification, QAccessible::Notification);
-#endif
     return nullptr;
 }
 
 } // namespace
-
-void announce(QWidget* source, const QString& text)
-{
-    if (!QAccessible::isActive() || text.isEmpty())
-        return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(source, text);
-    QAccessible::updateAccessibility(&event);
-#elif defined(Q_OS_WIN)
-    // Qt's UI Automation bridge raises a notification for a value change
-    // that carries a text.
-    QAccessibleValueChangeEvent event(source, text);
-    QAccessible::updateAccessibility(&event);
-#else
-    QWidget* window = source->window();
-    auto* notification = dynamic_cast<Notification*>(
-        window->findChild<QWidget*>(QStringLiteral("Ansage"), Qt::FindDirectChildrenOnly));
-    if (!notification)
-        notification = new Notification(window);
-    notification->say(text);
-#endif
-}
-
-void installAccessibility()
-{
-    QAccessible::installFactory(accessibleFor);
-}
