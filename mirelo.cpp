@@ -48,6 +48,7 @@ int main(int argc, char* argv[])
         icon.setAutoDetectImageFormat(false);
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
         installGermanQtTexts(app);
+        outlineControls();
 
         mirelo::MersenneZufall random; // seeded from the clock at each new series
         TForm1 Form1(random);

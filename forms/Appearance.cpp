@@ -4,12 +4,16 @@
 
 #include "Appearance.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 #include <QStringList>
 #include <QTimer>
 #include <QTranslator>
@@ -178,4 +182,59 @@ QColor linkColour(const QPalette& palette)
     if (contrastRatio(link, face) < readable)
         link = darkFace ? QColor(Qt::white) : QColor(Qt::black);
     return link;
+}
+
+namespace {
+
+constexpr double perceivable = 3.0;
+
+// The colour nearest the face, on the way to the text colour, that stands out
+// from the face by 3 : 1.
+QColor outlineColour(const QPalette& palette)
+{
+    const QColor face = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    for (int percent = 40; percent < 100; percent += 5) {
+        const auto mix = [&](int a, int b) { return (a * (100 - percent) + b * percent) / 100; };
+        const QColor c(mix(face.red(), text.red()), mix(face.green(), text.green()), mix(face.blue(), text.blue()));
+        if (contrastRatio(c, face) >= perceivable + 0.2)
+            return c;
+    }
+    return text;
+}
+
+class ControlOutlines final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        qreal radius = 0;
+        switch (element) {
+        case PE_IndicatorCheckBox:
+            break;
+        case PE_FrameLineEdit:
+        case PE_PanelButtonCommand:
+            radius = 2; // Fusion's rounding
+            break;
+        default:
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, radius > 0);
+        painter->setPen(QPen(outlineColour(option->palette), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+void outlineControls()
+{
+    if (QApplication::style()->name() == QLatin1String("fusion"))
+        QApplication::setStyle(new ControlOutlines(QStringLiteral("fusion")));
 }

@@ -41,7 +41,9 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -98,7 +100,7 @@ public:
     // first, as a held announcement is said once the window is active.
     QStringList take()
     {
-        QTest::qWaitFor([this] { return !m_heard.isEmpty(); }, 5000);
+        static_cast<void>(QTest::qWaitFor([this] { return !m_heard.isEmpty(); }, 5000));
         return std::exchange(m_heard, {});
     }
     // Whether anything was said since the last take().
@@ -208,12 +210,67 @@ private:
     }
     void startSeries() { QTest::mouseClick(anleitung()->viewport(), Qt::LeftButton); }
 
+    // A light, a dark and a high-contrast palette.
+    static void paletteRows()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("default") << QApplication::palette();
+        // Adwaita-dark as Qt's GTK platform theme gives it.
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+        dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+        dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+        dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
+        dark.setColor(QPalette::Link, QColor(0x30, 0x8c, 0xc6));
+        QTest::newRow("dark") << dark;
+        QPalette contrast;
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            contrast.setColor(role, Qt::black);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            contrast.setColor(role, Qt::white);
+        contrast.setColor(QPalette::Link, QColor(0x00, 0x00, 0xee));
+        QTest::newRow("high contrast") << contrast;
+    }
+
+    // How well the edge of `r` stands out from `face`: along each side, the
+    // strongest contrast across the edge (a pixel outside to two inside);
+    // the median along the side, so that rounded corners do not count; the
+    // weakest side.
+    static double outlineContrast(const QImage& shot, QRect r, const QColor& face)
+    {
+        const auto strongest = [&](QPoint at, QPoint inward) {
+            double best = 1;
+            for (int depth = -1; depth <= 2; ++depth) {
+                const QPoint p = at + inward * depth;
+                if (shot.rect().contains(p))
+                    best = std::max(best, contrastRatio(shot.pixelColor(p), face));
+            }
+            return best;
+        };
+        const auto side = [&](QPoint from, QPoint step, int length, QPoint inward) {
+            std::vector<double> along;
+            for (int i = 3; i < length - 3; ++i)
+                along.push_back(strongest(from + step * i, inward));
+            if (along.empty())
+                return 1.0;
+            std::nth_element(along.begin(), along.begin() + along.size() / 2, along.end());
+            return along[along.size() / 2];
+        };
+        return std::min({side(r.topLeft(), {1, 0}, r.width(), {0, 1}),
+                         side(r.bottomLeft(), {1, 0}, r.width(), {0, -1}),
+                         side(r.topLeft(), {0, 1}, r.height(), {1, 0}),
+                         side(r.topRight(), {0, 1}, r.height(), {-1, 0})});
+    }
+
 private slots:
     // Only the test of Qt's own texts needs the translation; without it the
     // rest still runs.
     void initTestCase()
     {
         m_germanQtTexts = installGermanQtTexts(*qApp);
+        outlineControls();
     }
 
     void init()
@@ -1017,30 +1074,113 @@ private slots:
         QVERIFY(heard.quiet()); // the older one is dropped
     }
 
+    // The contrast measure pinned to known values (WCAG 2.x).
+    void contrastRatioKnownValues_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+        QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+        QTest::newRow("grey on itself") << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << 1.0;
+        QTest::newRow("Adwaita dark text") << QColor(0xee, 0xee, 0xec) << QColor(0x32, 0x32, 0x32) << 11.04;
+    }
+    void contrastRatioKnownValues()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+    }
+
+    // The feedback address reads on every face (4.5 : 1), in classic blue
+    // where that does, else in the palette's link colour made lighter or
+    // darker, its hue kept as long as it can be.
+    void linkColourReadsOnEveryFace_data()
+    {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("link");
+        QTest::addColumn<QColor>("expected"); // invalid: any colour that reads
+        QTest::newRow("white face") << QColor(Qt::white) << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::blue);
+        QTest::newRow("Adwaita dark") << QColor(0x32, 0x32, 0x32) << QColor(0x30, 0x8c, 0xc6) << QColor();
+        QTest::newRow("black link, dark face") << QColor(0x32, 0x32, 0x32) << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("mid-grey face") << QColor(0x77, 0x77, 0x77) << QColor(Qt::blue) << QColor();
+        QTest::newRow("light face, blue fails") << QColor(0xa0, 0xa0, 0xa0) << QColor(Qt::blue) << QColor();
+    }
+    void linkColourReadsOnEveryFace()
+    {
+        QFETCH(QColor, face);
+        QFETCH(QColor, link);
+        QFETCH(QColor, expected);
+        QPalette palette;
+        palette.setColor(QPalette::Window, face);
+        palette.setColor(QPalette::Link, link);
+        const QColor chosen = linkColour(palette);
+        QVERIFY2(contrastRatio(chosen, face) >= 4.5, qPrintable(chosen.name()));
+        if (expected.isValid())
+            QCOMPARE(chosen, expected);
+        else
+            QVERIFY2(chosen.blue() > chosen.red(), qPrintable(chosen.name())); // still a link's blue
+    }
+
+    // The outline of every control a pupil works with, and the progress
+    // bar's fill against its track, stand out from the window's face by
+    // 3 : 1 at least (WCAG 1.4.11), measured on the window as drawn, in a
+    // light, a dark and a high-contrast palette.
+    void controlsStandOut_data() { paletteRows(); }
+    void controlsStandOut()
+    {
+        QFETCH(QPalette, palette);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+        startSeries();
+        QVERIFY(answerRight());
+        QVERIFY(answerWrong()); // the bar half full
+        ergebnis()->clearFocus(); // the outline without a focus frame
+        QCoreApplication::processEvents();
+
+        const QImage shot = form1->grab().toImage();
+        const qreal scale = shot.devicePixelRatio();
+        const QColor face = form1->palette().color(QPalette::Window);
+        const auto inShot = [&](QWidget* w, QRect r) {
+            const QRect inWindow(w->mapTo(form1.get(), r.topLeft()), r.size());
+            return QRect((QPointF(inWindow.topLeft()) * scale).toPoint(), (QSizeF(inWindow.size()) * scale).toSize());
+        };
+
+        QStringList report;
+        const auto check = [&](const QString& name, QRect r) {
+            const double ratio = outlineContrast(shot, r, face);
+            report << QStringLiteral("%1 %2").arg(name).arg(ratio, 0, 'f', 2);
+            QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2 : 1 on %3").arg(name).arg(ratio, 0, 'f', 2)
+                                                   .arg(face.name())));
+        };
+        for (const char* name : {"CheckBoxPlus", "CheckBoxMinus", "CheckBoxMal", "CheckBoxDurch", "positiv"}) {
+            auto* box = control<QCheckBox>(name);
+            check(QString::fromLatin1(name), inShot(box, styleRect(box, QStyle::SE_CheckBoxIndicator)));
+        }
+        check(QStringLiteral("Ergebnis"), inShot(ergebnis(), ergebnis()->rect()));
+        for (const char* name : {"Neu", "Hilfe", "Fertig"}) {
+            auto* button = control<QPushButton>(name);
+            check(QString::fromLatin1(name), inShot(button, button->rect()));
+        }
+        // Fill and track, a quarter and three quarters along the bar.
+        const QRect bar = inShot(progress(), progress()->rect());
+        const QColor fill = shot.pixelColor(bar.left() + bar.width() / 4, bar.center().y());
+        const QColor track = shot.pixelColor(bar.left() + bar.width() * 3 / 4, bar.center().y());
+        const double barRatio = contrastRatio(fill, track);
+        report << QStringLiteral("ProgressBar1 %1").arg(barRatio, 0, 'f', 2);
+        QVERIFY2(barRatio >= 3.0, qPrintable(QStringLiteral("ProgressBar1: %1 on %2 is %3 : 1")
+                                                 .arg(fill.name(), track.name()).arg(barRatio, 0, 'f', 2)));
+        qInfo("%s", qPrintable(report.join(QStringLiteral(", "))));
+    }
+
     // Every text in both windows reads well (WCAG AA, 4.5 : 1) on its
     // background, in a light, a dark and a high-contrast palette.
-    void everyTextReadsWell_data()
-    {
-        QTest::addColumn<QPalette>("palette");
-        QTest::newRow("default") << QApplication::palette();
-        // Adwaita-dark as Qt's GTK platform theme gives it.
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
-        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
-        dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
-        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
-        dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-        dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
-        dark.setColor(QPalette::Link, QColor(0x30, 0x8c, 0xc6));
-        QTest::newRow("dark") << dark;
-        QPalette contrast;
-        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            contrast.setColor(role, Qt::black);
-        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            contrast.setColor(role, Qt::white);
-        contrast.setColor(QPalette::Link, QColor(0x00, 0x00, 0xee));
-        QTest::newRow("high contrast") << contrast;
-    }
+    void everyTextReadsWell_data() { paletteRows(); }
     void everyTextReadsWell()
     {
         QFETCH(QPalette, palette);

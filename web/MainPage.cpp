@@ -423,10 +423,14 @@ void MainPage::showMessage(const std::string& text, const std::string& verdict)
     setText(MeldungText, text);
     // A screen reader names the message by its verdict, where it has one,
     // and then reads its text: "Falsch. Richtig war: 6".
-    if (verdict.empty())
+    // (aria-labelledby would take precedence over aria-label.)
+    if (verdict.empty()) {
         removeAttribute(Meldung, "aria-label");
-    else
+        setAttribute(Meldung, "aria-labelledby", "MeldungTitel");
+    } else {
+        removeAttribute(Meldung, "aria-labelledby");
         setAttribute(Meldung, "aria-label", verdict);
+    }
     Meldung.call<void>("showModal");
 }
 
