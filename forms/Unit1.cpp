@@ -8,6 +8,7 @@
 #include "Appearance.h"
 #include "Fenstertexte.h"
 #include "Memo.h"
+#include "ScoreBar.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextOption>
@@ -134,11 +134,7 @@ TForm1::TForm1(mirelo::Zufallsquelle& random, QWidget* parent)
 
     Fertig = button(this, texte::Fertig, {432, 176, 41, 33});
 
-    ProgressBar1 = place<QProgressBar>(this, texte::ProgressBar1, {8, 88, 465, 17});
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setFocusPolicy(Qt::NoFocus);
+    ProgressBar1 = place<ScoreBar>(this, texte::ProgressBar1, {8, 88, 465, 17});
 
     Auswertung = memo(this, texte::Auswertung, {8, 112, 465, 57});
     Auswertung->setReadOnly(true);
@@ -327,7 +323,7 @@ void TForm1::zeigen(const mirelo::Rueckmeldung& report)
     // The bar runs over the answers graded so far. Before the first answer
     // of a series it is empty on the scale it had.
     if (view.bewertet() > 0)
-        ProgressBar1->setMaximum(view.bewertet());
+        ProgressBar1->setRange(view.bewertet());
     ProgressBar1->setValue(view.Richtige);
     Ergebnis->clear();
 

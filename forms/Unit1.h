@@ -24,10 +24,10 @@
 
 class Announcer;
 class Memo;
+class ScoreBar;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 class TForm1 : public QWidget, public mirelo::TrainerFenster {
@@ -68,7 +68,7 @@ private:
     Memo* Aufgabe = nullptr;
     QLineEdit* Ergebnis = nullptr;
     QPushButton* Fertig = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
+    ScoreBar* ProgressBar1 = nullptr;
     Memo* Auswertung = nullptr;
     QCheckBox* CheckBoxPlus = nullptr;
     QCheckBox* CheckBoxMinus = nullptr;

@@ -8,6 +8,7 @@
 #include "SpokenTasks.h"
 #include "Appearance.h"
 #include "WindowDriver.h"
+#include "ScoreBar.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Zufall.h"
@@ -26,7 +27,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
@@ -127,6 +127,11 @@ private:
             && element->window() == s_window->windowHandle())
             text = element->text(QAccessible::Name);
 #endif
+        // A bar that reports its value is read out unasked, or beeped.
+        if (event->type() == QAccessible::ValueChanged && event->accessibleInterface()
+            && event->accessibleInterface()->role() == QAccessible::ProgressBar)
+            text = QStringLiteral("(progress bar) ")
+                 + static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
         if (text.isEmpty())
             return;
         s_heard->append(text);
@@ -165,7 +170,7 @@ private:
     QLineEdit* ergebnis() const { return control<QLineEdit>("Ergebnis"); }
     QString aufgabe() const { return control<QPlainTextEdit>("Aufgabe")->toPlainText(); }
     QString auswertung() const { return control<QPlainTextEdit>("Auswertung")->toPlainText(); }
-    QProgressBar* progress() const { return control<QProgressBar>("ProgressBar1"); }
+    ScoreBar* progress() const { return control<ScoreBar>("ProgressBar1"); }
 
     int solution() const
     {

@@ -12,6 +12,7 @@
 
 #include "ExactScore.h"
 #include "WindowDriver.h"
+#include "ScoreBar.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Zufall.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -241,7 +241,7 @@ class SessionTest : public QObject {
             QVERIFY2(task->result() >= 0, qPrintable(where()));
 
         const QString auswertung = control<QPlainTextEdit>("Auswertung")->toPlainText();
-        auto* progress = control<QProgressBar>("ProgressBar1");
+        auto* progress = control<ScoreBar>("ProgressBar1");
         if (auswertung == Prompt) {
             QVERIFY2(progress->value() == 0, qPrintable(where()));
             return;

@@ -6,9 +6,10 @@
 
 # A blind pupil's series: the real program under the real Orca screen reader,
 # worked with the keyboard alone, and what Orca says checked at each step:
-# the start hint, each new task in words, right, wrong and refused answers,
-# the evaluation with its grade, the task and the evaluation when the focus
-# moves onto them, and the help text. Speech goes through speech-dispatcher
+# the start hint, each new task in words, right, wrong ("Falsch" before the
+# right result) and refused answers, the score with its grade, the task and
+# the evaluation when the focus moves onto them, the help text, and new
+# series as the boxes are cleared, down to "+" chosen again. Speech goes through speech-dispatcher
 # and espeak-ng into ALSA's null device; what Orca says is read from its
 # debug log. Run inside run-in-x.sh.
 #   orca_test.sh PATH_TO_MIRELO VERSION_TEXT
@@ -118,7 +119,7 @@ quiet() {
 }
 # The task of Orca's last announcement, in words.
 task_heard() {
-    said | grep -oE "Aufgabe, $spoken_task" | tail -n 1 | sed 's/^Aufgabe, //'
+    said | grep -oE "Aufgabe: $spoken_task" | tail -n 1 | sed 's/^Aufgabe: //'
 }
 # The result of the task shown, read as a pupil at the keyboard can: Shift+Tab
 # onto the task field, select all, copy, Tab back to the answer. The text
@@ -157,17 +158,22 @@ quiet
 step "Klick und schon geht es los" start_program
 said | grep -q "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
 
-step "Aufgabe, $spoken_task" key a
+step "Neue Serie\. Aufgabe: $spoken_task" key a
 right=$(result_shown)
-step "Richtig\. 1 von 1 Aufgabe richtig, 100,0 Prozent, Zensur 1\. Aufgabe, $spoken_task" answer "$right"
+step "Richtig\. 1 von 1 gelöst, Zensur 1, Aufgabe: $spoken_task" answer "$right"
 
+# A wrong answer: "Falsch" is heard as the message comes up, before the
+# right result.
 right=$(result_shown)
+from=$(lines_said)
 step "Richtig war: $right" answer "$((right + 1))"
-step "1 von 2 Aufgaben richtig, 50,0 Prozent, Zensur 4\. Aufgabe, $spoken_task" key Return
+said | tail -n +"$((from + 1))" | grep -E "Falsch|Richtig war" | head -n 1 | grep -q "Falsch" \
+    || fail "\"Falsch\" was not heard before the right result: $(said | tail -n +"$((from + 1))" | tr '\n' '|')"
+step "1 von 2 gelöst, Zensur 4, Aufgabe: $spoken_task" key Return
 
 task=$(task_heard)
 step "Keine gültige Eingabe" answer abc
-step "Aufgabe, $task" key Return
+step "Aufgabe: $task" key Return
 
 # The task field and the evaluation, as the focus comes onto them: the task
 # in words, the evaluation whole.
@@ -178,7 +184,14 @@ step "1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4" key Tab Tab
 step "Hilfe Dialog ESELSBRÜCKE" key Tab Tab Tab Tab Tab space
 step "Dein Ergebnis" key Return
 
-if grep -E "Richtig war|Aufgabe, " "$work/said" | grep -qE '\(|·'; then
+# Every box cleared starts a new series; after the last "+" comes back on.
+# Each change puts the focus back into the answer field.
+step "Neue Serie\. Aufgabe: $spoken_task" key Tab Tab Tab space
+step "Neue Serie\. Aufgabe: $spoken_task" key Tab Tab Tab Tab space
+step "Neue Serie\. Aufgabe: $spoken_task" key Tab Tab Tab Tab Tab space
+step "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe: [0-9]+ plus [0-9]+" key Tab Tab Tab Tab Tab Tab space
+
+if grep -E "Richtig war|Aufgabe: " "$work/said" | grep -qE '\(|·'; then
     fail "a task was read as symbols: $(grep -E '\(|·' "$work/said" | head -n 1)"
 fi
-echo "Orca said the start hint, every task in words, right, wrong, refused, the evaluation with its grade and the help"
+echo "Orca said the start hint, every task in words, right, wrong with \"Falsch\" first, refused, the evaluation with its grade, the help and a new series with \"+\" chosen again"
