@@ -189,7 +189,7 @@ step "Dein Ergebnis" key Return
 step "Neue Serie\. Aufgabe: $spoken_task" key Tab Tab Tab space
 step "Neue Serie\. Aufgabe: $spoken_task" key Tab Tab Tab Tab space
 step "Neue Serie\. Aufgabe: $spoken_task" key Tab Tab Tab Tab Tab space
-step "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe: [0-9]+ plus [0-9]+" key Tab Tab Tab Tab Tab Tab space
+step "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe: (minus )?[0-9]+ plus (minus )?[0-9]+" key Tab Tab Tab Tab Tab Tab space
 
 if grep -E "Richtig war|Aufgabe: " "$work/said" | grep -qE '\(|·'; then
     fail "a task was read as symbols: $(grep -E '\(|·' "$work/said" | head -n 1)"
