@@ -20,6 +20,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -475,6 +476,39 @@ private slots:
         QCOMPARE(progress()->maximum(), 1);
         QCOMPARE(progress()->value(), 0);
         QCOMPARE(form1->focusWidget(), ergebnis());
+    }
+
+    // A held Enter grades once: its repeats find the field emptied and are
+    // let be. A typed answer is graded whether or not its Enter comes marked
+    // as a repeat.
+    void heldEnterGradesOnce_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<bool>("graded");
+        QTest::newRow("empty field, repeat") << false << true << false;
+        QTest::newRow("empty field, press") << false << false << true; // refused
+        QTest::newRow("typed answer, repeat") << true << true << true;
+        QTest::newRow("typed answer, press") << true << false << true;
+    }
+    void heldEnterGradesOnce()
+    {
+        QFETCH(bool, typed);
+        QFETCH(bool, repeat);
+        QFETCH(bool, graded);
+        startSeries();
+        const QString task = aufgabe();
+        bool messageShown = false;
+        const mirelo::test::MessageWatcher watcher(this, 5, [&](QMessageBox* box) {
+            messageShown = true;
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        if (typed)
+            ergebnis()->setText(QString::number(solution()));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(ergebnis(), &press);
+        const bool changed = aufgabe() != task || messageShown;
+        QCOMPARE(changed, graded);
     }
 
     // Text that is no number, from what a child may type to what no child
