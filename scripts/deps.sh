@@ -36,7 +36,8 @@ command -v npm >/dev/null || WEB_PACKAGES+=(npm)
 WEB_TEST_PACKAGES=(chromium python3)
 
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
-# X and Wayland displays to run the windows on, the German locale the real
+# Qt's private headers (the window tests switch accessibility on as a screen
+# reader does), X and Wayland displays to run the windows on, the German locale the real
 # program runs in, the Orca screen reader with its speech and accessibility
 # buses, the sanitizers' and fuzzer's runtime, the desktop validators and the
 # packaging tools.
