@@ -22,6 +22,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -203,6 +206,32 @@ QColor outlineColour(const QPalette& palette)
     return text;
 }
 
+// How well the edge of an element drawn on the face stands out: along each
+// side the strongest contrast within two pixels of the edge, the median
+// along the side (rounded corners do not count), the weakest side.
+double edgeContrast(const QImage& image, const QColor& face)
+{
+    const auto side = [&](QPoint from, QPoint step, int length, QPoint inward) {
+        std::vector<double> along;
+        for (int i = 3; i < length - 3; ++i) {
+            double best = 1;
+            for (int depth = 0; depth < 2; ++depth)
+                best = std::max(best, contrastRatio(image.pixelColor(from + step * i + inward * depth), face));
+            along.push_back(best);
+        }
+        if (along.empty())
+            return 1.0;
+        std::nth_element(along.begin(), along.begin() + along.size() / 2, along.end());
+        return along[along.size() / 2];
+    };
+    const QRect r = image.rect();
+    return std::min({side(r.topLeft(), {1, 0}, r.width(), {0, 1}), side(r.bottomLeft(), {1, 0}, r.width(), {0, -1}),
+                     side(r.topLeft(), {0, 1}, r.height(), {1, 0}), side(r.topRight(), {0, 1}, r.height(), {-1, 0})});
+}
+
+// Draws the outline of check boxes, text fields and buttons over the style's
+// own where that does not stand out by 3 : 1. Whether it does is found once
+// for each element, face and state, by drawing it.
 class ControlOutlines final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -211,30 +240,66 @@ public:
                        const QWidget* widget) const override
     {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        qreal radius = 0;
-        switch (element) {
-        case PE_IndicatorCheckBox:
-            break;
-        case PE_FrameLineEdit:
-        case PE_PanelButtonCommand:
-            radius = 2; // Fusion's rounding
-            break;
-        default:
-            return;
+        if (element == PE_IndicatorCheckBox || element == PE_FrameLineEdit) {
+            outlineIfFaint(element, *option, painter, 0, [&](QPainter* p) {
+                baseStyle()->drawPrimitive(element, option, p, widget);
+            });
         }
+    }
+
+    // Buttons as a whole: some styles draw their panel without asking for
+    // the primitive.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButtonBevel) {
+            outlineIfFaint(0x10000 | element, *option, painter, 2, [&](QPainter* p) {
+                baseStyle()->drawControl(element, option, p, widget);
+            });
+        }
+    }
+
+private:
+    template <typename Draw>
+    void outlineIfFaint(int element, const QStyleOption& option, QPainter* painter, qreal radius, Draw draw) const
+    {
+        if (option.rect.width() < 8 || option.rect.height() < 8 || standsOut(element, option, draw))
+            return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, radius > 0);
-        painter->setPen(QPen(outlineColour(option->palette), 1));
+        painter->setPen(QPen(outlineColour(option.palette), 1));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        painter->drawRoundedRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
         painter->restore();
     }
+
+    template <typename Draw>
+    bool standsOut(int element, const QStyleOption& option, Draw draw) const
+    {
+        const QColor face = option.palette.color(QPalette::Window);
+        // A focused field's outline is the highlight, a pressed button's another.
+        const auto key = std::tuple{element, face.rgba(), int(option.state)};
+        if (const auto known = m_standsOut.find(key); known != m_standsOut.end())
+            return known->second;
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(face);
+        {
+            QPainter painter(&image);
+            painter.translate(-option.rect.topLeft());
+            draw(&painter);
+        }
+        const bool enough = edgeContrast(image, face) >= perceivable;
+        m_standsOut.emplace(key, enough);
+        return enough;
+    }
+
+    mutable std::map<std::tuple<int, QRgb, int>, bool> m_standsOut;
 };
 
 } // namespace
 
 void outlineControls()
 {
-    if (QApplication::style()->name() == QLatin1String("fusion"))
-        QApplication::setStyle(new ControlOutlines(QStringLiteral("fusion")));
+    QApplication::setStyle(new ControlOutlines(QApplication::style()->name()));
 }

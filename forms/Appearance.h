@@ -46,8 +46,8 @@ QColor linkColour(const QPalette& palette);
 
 // Outlines of check boxes, text fields and buttons that stand out from the
 // window's face by 3 : 1 at least, in a light, a dark or a high-contrast
-// palette. Fusion draws them as the face darkened by 40 %, 1.2 : 1 on a dark
-// face and 2 : 1 on its own light one; where the application runs in Fusion
-// the outlines are drawn over in a colour between text and face that
-// reaches 3 : 1. Every other style is kept as it is.
+// palette. The application's style is kept where its own outlines do so;
+// where they do not (Fusion draws them as the face darkened by 40 %, 1.2 : 1
+// on a dark face and 2 : 1 on its own light one), an outline in a colour
+// between text and face that reaches 3 : 1 is drawn over them.
 void outlineControls();

@@ -7,6 +7,8 @@
 #include "Appearance.h"
 #include "Fenstertexte.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,11 +16,20 @@ namespace {
 
 QString qt(const char* text) { return QString::fromUtf8(text); }
 
+QAccessibleInterface* accessibleFor(const QString&, QObject* object)
+{
+    if (auto* help = qobject_cast<TForm2*>(object))
+        return new QAccessibleWidget(help, QAccessible::Dialog);
+    return nullptr;
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(installed);
     setObjectName(QString::fromLatin1(mirelo::texte::Form2.name));
     setWindowTitle(qt(mirelo::texte::Form2.text));
     setFont(Fonts::msSansSerif(11));

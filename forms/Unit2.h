@@ -5,16 +5,16 @@
 #pragma once
 
 // The help window: a memory aid on the sign of a result. It only presents;
-// it is shown by the main window's "Hilfe" button and hidden by its "OK" or
-// Escape. A dialog, so that a screen reader reads its text when it opens;
-// not modal, so that the task stays in reach.
+// it is shown by the main window's "Hilfe" button and hidden by its "OK".
+// A screen reader meets it as a dialog, and so reads its text when it
+// opens; it is no modal one, so that the task stays in reach.
 
-#include <QDialog>
+#include <QWidget>
 
 class QLabel;
 class QPushButton;
 
-class TForm2 : public QDialog {
+class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
