@@ -278,8 +278,11 @@ private:
     bool standsOut(int element, const QStyleOption& option, Draw draw) const
     {
         const QColor face = option.palette.color(QPalette::Window);
-        // A focused field's outline is the highlight, a pressed button's another.
-        const auto key = std::tuple{element, face.rgba(), int(option.state)};
+        // A focused field's outline is the highlight, a default button's
+        // another: all that changes the drawing is in the key.
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+        const auto key = std::tuple{element, face.rgba(), int(option.state), button ? int(button->features) : 0,
+                                    option.rect.width(), option.rect.height()};
         if (const auto known = m_standsOut.find(key); known != m_standsOut.end())
             return known->second;
         QImage image(option.rect.size(), QImage::Format_ARGB32);
@@ -294,7 +297,7 @@ private:
         return enough;
     }
 
-    mutable std::map<std::tuple<int, QRgb, int>, bool> m_standsOut;
+    mutable std::map<std::tuple<int, QRgb, int, int, int, int>, bool> m_standsOut;
 };
 
 } // namespace
