@@ -18,6 +18,7 @@ const types = {
     '.js': 'text/javascript; charset=utf-8',
     '.css': 'text/css; charset=utf-8',
     '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json',
     '.png': 'image/png',
     '.txt': 'text/plain; charset=utf-8',
 };

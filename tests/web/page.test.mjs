@@ -5,7 +5,9 @@
 // The page in headless Chromium, against the built zip served on localhost:
 // a series worked with the keyboard on a desktop's screen and one worked
 // with taps on a phone's, step by step as a pupil works; the texts compared
-// with what the desktop window shows; the layout on a phone and a tablet.
+// with what the desktop window shows; the layout on a phone and a tablet;
+// the page without network after one visit, replaced by a new version, under
+// its security policy, and opened from a folder.
 //   MIRELO_WEB_ZIP      the zip to test
 //   MIRELO_WINDOW_TEXTS what the desktop window's test recorded
 //   MIRELO_BROWSER      the browser (default /usr/bin/chromium)
@@ -13,9 +15,10 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { constants, tmpdir } from 'node:os';
-import { basename, join } from 'node:path';
+import { basename, dirname, join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 import { serve } from '../../scripts/serve-web.mjs';
@@ -28,11 +31,14 @@ const Prompt = 'Gib das Ergebnis ein und bestätige mit [ENTER]';
 const scratch = mkdtempSync(join(tmpdir(), 'mirelo-web-'));
 let server;
 let browser;
+let site;
+const servers = [];
 
 // The browser and the server end with the run, also when it is stopped.
 async function end() {
     await browser?.close().catch(() => {});
     await server?.close();
+    await Promise.all(servers.map((s) => s.close()));
     rmSync(scratch, { recursive: true, force: true });
 }
 for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP'])
@@ -40,7 +46,8 @@ for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP'])
 
 before(async () => {
     execFileSync('python3', ['-m', 'zipfile', '-e', zip, scratch]);
-    server = await serve(join(scratch, basename(zip, '.zip')));
+    site = join(scratch, basename(zip, '.zip'));
+    server = await serve(site);
     browser = await puppeteer.launch({
         executablePath: process.env.MIRELO_BROWSER ?? '/usr/bin/chromium',
         headless: true,
@@ -62,6 +69,11 @@ async function open({ width = 1024, height = 700, touch = false, locale = 'de-DE
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    // Nothing may be asked of another origin.
+    page.on('request', (request) => {
+        if (!request.url().startsWith(server.url) && !request.url().startsWith('data:'))
+            errors.push(`asked elsewhere: ${request.url()}`);
+    });
     await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setLocaleOverride', { locale });
@@ -128,8 +140,8 @@ function work(session, steps) {
     const last = ['no script error on the way, and every file asked for was there', async () => {}, () => {
         assert.deepEqual(session().errors, []);
         assert.deepEqual(server.requests.filter((r) => r.status !== 200), []);
-        for (const file of ['/', '/mirelo.css', '/mirelo.js', '/mirelo.wasm'])
-            assert.ok(server.requests.some((r) => r.path === file), file);
+        for (const file of ['/', '/mirelo.css', '/mirelo.js', /^\/mirelo-[0-9a-f]{16}\.wasm$/, '/sw.js'])
+            assert.ok(server.requests.some((r) => (file instanceof RegExp ? file.test(r.path) : r.path === file)), file);
     }];
     for (const [name, act, check] of [...steps, last]) {
         test(name, async () => {
@@ -484,5 +496,120 @@ describe('other screens and languages', () => {
                 assert.equal(shown[id].name, qt.name, `${id}: accessible name`);
         }
         await page.close();
+    });
+});
+
+// ---------------------------------------------------------------------------
+// Offline, updated, locked down
+
+// A page of its own browser profile part (its own service worker and
+// caches), on a server of its own for a copy of the site.
+async function ownSite() {
+    const folder = mkdtempSync(join(scratch, 'site-'));
+    cpSync(site, folder, { recursive: true });
+    const own = await serve(folder);
+    servers.push(own);
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    return { folder, own, context, page, errors };
+}
+
+// Loads the page and waits until a service worker controls it and keeps its
+// files.
+async function loadKept(page, url) {
+    await page.goto(url);
+    await page.waitForSelector('#Anleitung');
+    await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+            await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }));
+    });
+}
+
+// A series starts and poses a task: the program runs.
+async function works(page) {
+    await page.waitForSelector('#Anleitung');
+    await page.keyboard.press('a');
+    const { task } = await read(page);
+    assert.match(task, /=$/);
+}
+
+// Build B from build A: one file changed, the worker written anew by the
+// build's own step.
+function makeVersionB(folder) {
+    appendFileSync(join(folder, 'mirelo.css'), ':root { --mirelo-build: "B"; }\n');
+    const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+    execFileSync(join(root, 'cmake', 'web-worker.sh'), [folder, join(root, 'web', 'sw.js.in')]);
+}
+const build = (page) => page.evaluate(
+    () => getComputedStyle(document.documentElement).getPropertyValue('--mirelo-build').replace(/["\s]/g, '') || 'A');
+const caches = (page) => page.evaluate(() => window.caches.keys());
+
+describe('offline, updated, locked down', () => {
+    test('after one visit the page starts and works with the server gone', async () => {
+        const { own, context, page, errors } = await ownSite();
+        await loadKept(page, own.url);
+        await own.close();
+        await page.reload();
+        await works(page);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    test('a new version is in use by the second load, online and offline, and the old cache is gone', async () => {
+        const { folder, own, context, page, errors } = await ownSite();
+        await loadKept(page, own.url);
+        assert.equal(await build(page), 'A');
+        const before = await caches(page);
+        makeVersionB(folder);
+        const loads = [];
+        for (let load = 1; load <= 2; ++load) {
+            await page.reload();
+            await page.waitForSelector('#Anleitung');
+            loads.push(await build(page));
+            // The pupil works a while: the new version's worker fills its
+            // cache and takes over, letting go of the old one.
+            if (load === 1) {
+                await page.waitForFunction((old) => window.caches.keys().then((names) => !names.includes(old)),
+                    { timeout: 20000, polling: 200 }, before[0]);
+            }
+        }
+        assert.equal(loads[1], 'B', `builds in use, load by load: ${loads}`);
+        const after = await caches(page);
+        assert.equal(after.length, 1, after.join(', '));
+        assert.notDeepEqual(after, before);
+        await own.close();
+        await page.reload();
+        assert.equal(await build(page), 'B');
+        await works(page);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    test('the security policy is in force: an inline script is refused', async () => {
+        const { page, errors } = await open();
+        const refused = await page.evaluate(() => new Promise((done) => {
+            document.addEventListener('securitypolicyviolation', (event) => done(event.violatedDirective), { once: true });
+            const script = document.createElement('script');
+            script.textContent = 'window.inlineRan = true;';
+            document.body.append(script);
+            setTimeout(() => done(window.inlineRan ? 'ran' : 'no report'), 2000);
+        }));
+        assert.match(refused, /^script-src/);
+        // The browser reports the refusal as an error; nothing else is one.
+        assert.deepEqual(errors.filter((e) => !/Content Security Policy/.test(e)), []);
+        await page.close();
+    });
+
+    test('opened from a folder, one German sentence says how to open it', async () => {
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.goto(pathToFileURL(join(site, 'index.html')).href);
+        await page.waitForFunction(() => getComputedStyle(document.getElementById('Hinweis')).opacity === '1',
+            { timeout: 10000 });
+        assert.match(await page.$eval('#Hinweis', (p) => p.textContent), /^Mirelo startet so nicht: Öffne es über/);
+        await context.close();
     });
 });
