@@ -18,6 +18,7 @@ import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { constants, tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
+import { createRequire } from 'node:module';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -612,4 +613,99 @@ describe('offline, updated, locked down', () => {
         assert.match(await page.$eval('#Hinweis', (p) => p.textContent), /^Mirelo startet so nicht: Öffne es über/);
         await context.close();
     });
+});
+
+// ---------------------------------------------------------------------------
+// WCAG 2.2 A and AA, by axe-core, in each state of a series and each colour
+// mode; and the outline of every framed control against what lies behind it.
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// Runs axe-core in the page as it stands (put in by the test, past the
+// page's own policy) and returns the violations, one line each.
+async function axeViolations(page) {
+    await page.evaluate(axeSource);
+    const result = await page.evaluate(() => window.axe.run(document, {
+        runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa'] },
+        resultTypes: ['violations'],
+    }));
+    return result.violations.flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')} (${n.failureSummary.replace(/\s+/g, ' ')})`));
+}
+
+// Framed controls whose frame stands out from what lies behind them by less
+// than 3 : 1.
+function faintOutlines(page) {
+    return page.evaluate(() => {
+        const rgb = (text) => (text.match(/[\d.]+/g) ?? []).map(Number);
+        const luminance = ([r, g, b]) => [r, g, b]
+            .map((c) => c / 255).map((c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4))
+            .reduce((sum, c, i) => sum + c * [0.2126, 0.7152, 0.0722][i], 0);
+        const contrast = (a, b) => {
+            const [la, lb] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+            return (la + 0.05) / (lb + 0.05);
+        };
+        const behind = (element) => {
+            for (let e = element.parentElement; e; e = e.parentElement) {
+                const colour = rgb(getComputedStyle(e).backgroundColor);
+                if (colour.length === 3 || (colour.length === 4 && colour[3] > 0))
+                    return colour.slice(0, 3);
+            }
+            return [255, 255, 255];
+        };
+        const faint = [];
+        for (const control of document.querySelectorAll('button, input, progress, [role="textbox"]')) {
+            if (!control.checkVisibility() || control.type === 'checkbox')
+                continue;
+            const style = getComputedStyle(control);
+            if (parseFloat(style.borderTopWidth) === 0)
+                continue;
+            const ratio = contrast(rgb(style.borderTopColor), behind(control));
+            if (ratio < 3)
+                faint.push(`${control.id || control.textContent}: ${ratio.toFixed(2)} : 1`);
+        }
+        return faint;
+    });
+}
+
+describe('accessible in every state and colour mode', () => {
+    const modes = {
+        light: [{ name: 'prefers-color-scheme', value: 'light' }],
+        dark: [{ name: 'prefers-color-scheme', value: 'dark' }],
+        'forced colours': [{ name: 'forced-colors', value: 'active' }],
+    };
+    const states = {
+        start: async () => {},
+        series: async (page) => {
+            await page.keyboard.press('a');
+            const { task } = await read(page);
+            await typeAnswer(page, String(solve(task)));
+            await page.keyboard.press('Enter');
+        },
+        message: async (page) => {
+            await page.keyboard.press('a');
+            const { task } = await read(page);
+            await typeAnswer(page, String(solve(task) + 1));
+            await page.keyboard.press('Enter');
+        },
+        help: async (page) => {
+            await page.keyboard.press('a');
+            await page.click('#Hilfe');
+        },
+    };
+    for (const [mode, features] of Object.entries(modes)) {
+        for (const [state, reach] of Object.entries(states)) {
+            test(`${state}, ${mode}`, async () => {
+                const { page } = await open();
+                const cdp = await page.createCDPSession();
+                await cdp.send('Emulation.setEmulatedMedia', { features });
+                for (const { name, value } of features)
+                    assert.ok(await page.evaluate((query) => matchMedia(query).matches, `(${name}: ${value})`));
+                await reach(page);
+                await read(page);
+                assert.deepEqual(await axeViolations(page), []);
+                assert.deepEqual(await faintOutlines(page), []);
+                await page.close();
+            });
+        }
+    }
 });

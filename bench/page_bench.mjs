@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page against the floor (bench/page-floor: one script that shows a line
+// and a field and fills the field on a key), side by side in one run of
+// headless Chromium on a local server, each figure also with the CPU slowed
+// four times (a school's old tablet):
+// - the bytes a first visit transfers, the service worker's downloads
+//   included, as gzip would send them;
+// - from navigation to the first picture with the instructions (the floor:
+//   its line);
+// - from the first key to the first task painted (the floor: its text);
+// - an answer cycle, from Enter to the next task painted (the floor: a key
+//   to its text), median and 99th percentile.
+// Times are read in the page (performance.now() and the next frame).
+//   node bench/page_bench.mjs [ANSWERS]      (after the test command)
+
+import { createRequire } from 'node:module';
+import { gzipSync } from 'node:zlib';
+import { readFileSync, readdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { argv } from 'node:process';
+import { fileURLToPath } from 'node:url';
+
+import { serve } from '../scripts/serve-web.mjs';
+
+const root = fileURLToPath(new URL('..', import.meta.url));
+const puppeteer = createRequire(join(root, 'tests/web/package.json'))('puppeteer-core');
+const answers = Number(argv[2] ?? 60);
+
+const zip = readdirSync(join(root, 'build-web')).find((name) => /^mirelo-web-.*\.zip$/.test(name));
+if (!zip)
+    throw new Error('no build-web/mirelo-web-*.zip: run the test command first');
+const scratch = mkdtempSync(join(tmpdir(), 'mirelo-bench-'));
+execFileSync('python3', ['-m', 'zipfile', '-e', join(root, 'build-web', zip), scratch]);
+const sites = {
+    page: { folder: join(scratch, zip.replace(/\.zip$/, '')), ready: '#Anleitung', shown: '#AufgabeText' },
+    floor: { folder: join(root, 'bench/page-floor'), ready: '#Zeile', shown: '#Zeile' },
+};
+
+const browser = await puppeteer.launch({
+    executablePath: process.env.MIRELO_BROWSER ?? '/usr/bin/chromium',
+    headless: true,
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update'],
+});
+
+// The time in the page when the next frame after `change` is painted.
+const afterPaint = () => new Promise((done) => requestAnimationFrame(() => setTimeout(() => done(performance.now()))));
+
+function solve(task) {
+    const m = /^(\(-\d+\)|\d+) ([-+·:]) (\(-\d+\)|\d+) =$/.exec(task);
+    const [a, b] = [m[1], m[3]].map((n) => Number(n.replace(/[()]/g, '')));
+    return { '+': a + b, '-': a - b, '·': a * b, ':': a / b }[m[2]];
+}
+
+async function measure(name, slowdown) {
+    const site = sites[name];
+    const server = await serve(site.folder);
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    await page.goto(server.url);
+    await page.waitForSelector(site.ready, { visible: true });
+    const painted = await page.evaluate(afterPaint);
+    // The service worker's downloads come after the first picture.
+    if (name === 'page')
+        await page.evaluate(() => navigator.serviceWorker.ready);
+    await new Promise((done) => setTimeout(done, 500));
+    let bytes = 0;
+    for (const request of server.requests.filter((r) => r.status === 200)) {
+        const path = request.path.endsWith('/') ? `${request.path}index.html` : request.path;
+        bytes += gzipSync(readFileSync(join(site.folder, path)), { level: 9 }).length;
+    }
+
+    // From a key to its text painted.
+    const timed = async (act, changed) => {
+        await page.evaluate((selector) => {
+            window.benchStart = null;
+            window.benchSeen = document.querySelector(selector).textContent;
+            addEventListener('keydown', () => { window.benchStart ??= performance.now(); }, { capture: true, once: true });
+        }, site.shown);
+        await act();
+        await page.waitForFunction((selector) => document.querySelector(selector).textContent !== window.benchSeen,
+            { polling: 'raf' }, site.shown);
+        const end = await page.evaluate(afterPaint);
+        return end - await page.evaluate(() => window.benchStart);
+    };
+    const firstTask = await timed(() => page.keyboard.press('a'));
+    const cycles = [];
+    for (let i = 0; i < answers; ++i) {
+        cycles.push(await timed(async () => {
+            if (name === 'page') {
+                const task = await page.$eval('#AufgabeText', (e) => e.textContent);
+                await page.$eval('#Ergebnis', (field, value) => { field.value = value; }, String(solve(task)));
+                await page.keyboard.press('Enter');
+            } else {
+                await page.keyboard.press('x');
+            }
+        }));
+    }
+    cycles.sort((a, b) => a - b);
+    await context.close();
+    await server.close();
+    return {
+        bytes, painted, firstTask,
+        median: cycles[Math.floor(cycles.length / 2)],
+        p99: cycles[Math.min(cycles.length - 1, Math.ceil(cycles.length * 0.99) - 1)],
+    };
+}
+
+const rows = [];
+for (const slowdown of [1, 4]) {
+    // Interleaved, after a warm-up of each.
+    await measure('page', slowdown);
+    await measure('floor', slowdown);
+    const page = await measure('page', slowdown);
+    const floor = await measure('floor', slowdown);
+    for (const key of ['bytes', 'painted', 'firstTask', 'median', 'p99'])
+        rows.push({ slowdown, key, page: page[key], floor: floor[key], ratio: page[key] / floor[key] });
+}
+await browser.close();
+rmSync(scratch, { recursive: true, force: true });
+
+const what = {
+    bytes: 'first visit, bytes (gzip)', painted: 'to the first picture, ms', firstTask: 'first key to first task, ms',
+    median: 'answer cycle, median, ms', p99: 'answer cycle, 99th percentile, ms',
+};
+console.log('CPU  | what                              |     page |    floor | ratio');
+for (const r of rows) {
+    const fmt = (v) => (r.key === 'bytes' ? String(v) : v.toFixed(1)).padStart(8);
+    console.log(`${String(r.slowdown).padStart(2)}x  | ${what[r.key].padEnd(33)} | ${fmt(r.page)} | ${fmt(r.floor)} | ${r.ratio.toFixed(2)}`);
+}
