@@ -32,8 +32,9 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n qt6-wayland
 # Node.js; Debian's own has it in a package of its own.
 WEB_PACKAGES=(emscripten node-acorn nodejs zip)
 command -v npm >/dev/null || WEB_PACKAGES+=(npm)
-# Its tests: Chromium, driven by puppeteer-core, which npm installs.
-WEB_TEST_PACKAGES=(chromium python3)
+# Its tests: Chromium and Firefox ESR, driven by puppeteer-core, which npm
+# installs.
+WEB_TEST_PACKAGES=(chromium firefox-esr python3)
 
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
 # Qt's private headers (the window tests switch accessibility on as a screen

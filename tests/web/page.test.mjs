@@ -10,7 +10,10 @@
 // its security policy, and opened from a folder.
 //   MIRELO_WEB_ZIP      the zip to test
 //   MIRELO_WINDOW_TEXTS what the desktop window's test recorded
-//   MIRELO_BROWSER      the browser (default /usr/bin/chromium)
+//   MIRELO_ENGINE       chromium (default) or firefox
+//   MIRELO_BROWSER      the browser (default /usr/bin/chromium, /usr/bin/firefox-esr)
+// Chromium is driven over the DevTools protocol, Firefox over WebDriver BiDi.
+// What an engine cannot be made to do is reported by name as not run.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -28,6 +31,8 @@ const zip = process.env.MIRELO_WEB_ZIP;
 const windowTexts = process.env.MIRELO_WINDOW_TEXTS;
 assert.ok(zip, 'MIRELO_WEB_ZIP names the zip to test');
 
+const engine = process.env.MIRELO_ENGINE ?? 'chromium';
+const chromium = engine === 'chromium';
 const Prompt = 'Gib das Ergebnis ein und bestätige mit [ENTER]';
 const scratch = mkdtempSync(join(tmpdir(), 'mirelo-web-'));
 let server;
@@ -37,7 +42,7 @@ const servers = [];
 
 // The browser and the server end with the run, also when it is stopped.
 async function end() {
-    await browser?.close().catch(() => {});
+    await Promise.all(browsers.map((b) => b.close().catch(() => {})));
     await server?.close();
     await Promise.all(servers.map((s) => s.close()));
     rmSync(scratch, { recursive: true, force: true });
@@ -45,20 +50,45 @@ async function end() {
 for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP'])
     process.once(signal, () => end().finally(() => process.exit(128 + constants.signals[signal])));
 
+// A browser of the engine under test, German; Firefox takes settings only
+// as it starts (`prefs`: its colour modes).
+const browsers = [];
+async function launch(prefs = {}) {
+    const userDataDir = mkdtempSync(join(scratch, 'profile-'));
+    const launched = await (chromium
+        ? puppeteer.launch({
+            executablePath: process.env.MIRELO_BROWSER ?? '/usr/bin/chromium',
+            headless: true,
+            userDataDir,
+            args: [
+                ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+                '--lang=de-DE', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--disable-quic',
+            ],
+        })
+        : puppeteer.launch({
+            browser: 'firefox',
+            executablePath: process.env.MIRELO_BROWSER ?? '/usr/bin/firefox-esr',
+            headless: true,
+            userDataDir,
+            env: { ...process.env, LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8' },
+            extraPrefsFirefox: { 'intl.regional_prefs.use_os_locales': true, 'intl.accept_languages': 'de-DE', ...prefs },
+        }));
+    browsers.push(launched);
+    return launched;
+}
+
+// Reported under the test, by name, where this engine cannot do a part of it.
+function notRun(t, what) {
+    t.diagnostic(`not run in ${engine}: ${what}`);
+}
+const onlyChromium = (what) => (chromium ? false : `not run in ${engine}: ${what}`);
+
 before(async () => {
     execFileSync('python3', ['-m', 'zipfile', '-e', zip, scratch]);
     site = join(scratch, basename(zip, '.zip'));
     server = await serve(site);
-    browser = await puppeteer.launch({
-        executablePath: process.env.MIRELO_BROWSER ?? '/usr/bin/chromium',
-        headless: true,
-        userDataDir: join(scratch, 'profile'),
-        args: [
-            ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-            '--lang=de-DE', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-            '--disable-component-update', '--disable-sync', '--disable-quic',
-        ],
-    });
+    browser = await launch();
 });
 after(end);
 
@@ -76,8 +106,12 @@ async function open({ width = 1024, height = 700, touch = false, locale = 'de-DE
             errors.push(`asked elsewhere: ${request.url()}`);
     });
     await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
-    const cdp = await page.createCDPSession();
-    await cdp.send('Emulation.setLocaleOverride', { locale });
+    if (chromium) {
+        const cdp = await page.createCDPSession();
+        await cdp.send('Emulation.setLocaleOverride', { locale });
+    } else {
+        assert.equal(locale, 'de-DE', 'Firefox is German as it starts');
+    }
     await page.goto(server.url);
     await page.waitForSelector('#Anleitung');
     return { page, errors };
@@ -145,10 +179,16 @@ function work(session, steps) {
             assert.ok(server.requests.some((r) => (file instanceof RegExp ? file.test(r.path) : r.path === file)), file);
     }];
     for (const [name, act, check] of [...steps, last]) {
-        test(name, async () => {
-            seen = await read(session().page);
+        test(name, async (t) => {
+            // A page that closed itself ("ENDE") shows nothing more.
+            const state = () => read(session().page).catch((error) => {
+                if (/detached|closed|no longer exist/i.test(error.message))
+                    return null;
+                throw error;
+            });
+            seen = await state();
             await act();
-            await check(await read(session().page));
+            await check(await state(), t);
         });
     }
 }
@@ -169,11 +209,15 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.boxes, '11110');
         }],
         ['an arrow key starts nothing', () => page.keyboard.press('ArrowDown'), (s) => assert.ok(s.covered)],
-        ['a letter starts the first series and is typed nowhere', () => page.keyboard.press('a'), async (s) => {
+        ['a letter starts the first series and is typed nowhere', () => page.keyboard.press('a'), async (s, t) => {
             assert.ok(!s.covered);
             // A screen reader reads the task field in words.
-            const field = await page.accessibility.snapshot({ root: await page.$('#Aufgabe') });
-            assert.deepEqual([field.name, field.value], ['Aufgabe', s.spoken]);
+            if (chromium) {
+                const field = await page.accessibility.snapshot({ root: await page.$('#Aufgabe') });
+                assert.deepEqual([field.name, field.value], ['Aufgabe', s.spoken]);
+            } else {
+                notRun(t, 'the task field as a screen reader reads it (the accessibility tree comes through CDP)');
+            }
             assert.equal(s.focus, 'Ergebnis');
             assert.equal(s.answer, '');
             assert.equal(s.evaluation, Prompt);
@@ -196,11 +240,15 @@ describe('a series worked with the keyboard', () => {
         ['a wrong answer: the message over the old task and the wrong answer', async () => {
             await typeAnswer(page, String(solve(seen.task) + 1));
             await page.keyboard.down('Enter');
-        }, async (s) => {
+        }, async (s, t) => {
             assert.deepEqual(s.message, { caption: 'Mirelo 1.04', text: `Richtig war: ${solve(seen.task)}` });
             // A screen reader names it by its verdict, then reads the text.
-            const message = await page.accessibility.snapshot({ root: await page.$('#Meldung') });
-            assert.equal(message.name, 'Falsch');
+            if (chromium) {
+                const message = await page.accessibility.snapshot({ root: await page.$('#Meldung') });
+                assert.equal(message.name, 'Falsch');
+            } else {
+                notRun(t, 'the message\'s name as a screen reader hears it (the accessibility tree comes through CDP)');
+            }
             assert.equal(s.task, seen.task);
             assert.equal(s.answer, String(solve(seen.task) + 1));
             assert.equal(s.evaluation, seen.evaluation);
@@ -316,8 +364,19 @@ describe('a series worked with the keyboard', () => {
         }],
         ['"ENDE" leaves the page as the next pupil must find it', async () => {
             await page.focus('#Fertig');
-            await page.keyboard.press('Enter');
-        }, (s) => {
+            // A page that closes itself goes between the key's press and its
+            // release.
+            await page.keyboard.press('Enter').catch((error) => {
+                if (chromium || !/no longer exist|no such frame/.test(error.message))
+                    throw error;
+            });
+        }, (s, t) => {
+            // Firefox lets a page close itself when it was opened by a
+            // script, as the driver's pages are; a pupil's tab stays.
+            if (s === null && !chromium) {
+                notRun(t, 'the page kept after "ENDE" (the page the driver opened closed itself)');
+                return;
+            }
             assert.ok(s.covered);
             assert.equal(s.boxes, '11110');
             assert.equal(s.task, '');
@@ -330,7 +389,7 @@ describe('a series worked with the keyboard', () => {
     work(() => ({ page, errors }), steps);
 });
 
-describe('a series worked with taps on a phone', () => {
+describe('a series worked with taps on a phone', { skip: onlyChromium('a touch screen with a coarse pointer is emulated through CDP') }, () => {
     let page;
     let errors;
     before(async () => ({ page, errors } = await open({ width: 360, height: 640, touch: true })));
@@ -423,7 +482,7 @@ describe('a series worked with taps on a phone', () => {
 });
 
 describe('other screens and languages', () => {
-    test('a tablet: every control a finger meets is 44 CSS pixels high at least', async () => {
+    test('a tablet: every control a finger meets is 44 CSS pixels high at least', { skip: onlyChromium('a touch screen is emulated through CDP') }, async () => {
         for (const [width, height] of [[768, 1024], [1024, 768]]) {
             const { page } = await open({ width, height, touch: true });
             await page.tap('#Anleitung');
@@ -435,7 +494,7 @@ describe('other screens and languages', () => {
         }
     });
 
-    test('the percentage takes the browser\'s language: a point in English', async () => {
+    test('the percentage takes the browser\'s language: a point in English', { skip: onlyChromium('the language is set through CDP') }, async () => {
         const { page } = await open({ locale: 'en-US' });
         await page.keyboard.press('x');
         const { task } = await read(page);
@@ -453,7 +512,7 @@ describe('other screens and languages', () => {
         await page.close();
     });
 
-    test('every text is the desktop window\'s', async () => {
+    test('every text is the desktop window\'s', async (t) => {
         assert.ok(windowTexts && existsSync(windowTexts),
             `${windowTexts}: the desktop window's texts, written by the window tests of the normal build`);
         const desktop = JSON.parse(readFileSync(windowTexts, 'utf8'));
@@ -477,6 +536,8 @@ describe('other screens and languages', () => {
         // instructions' before the series, the rest's once they are uncovered.
         const names = async () => {
             const found = {};
+            if (!chromium)
+                return found;
             for (const id of Object.keys(desktop)) {
                 const handle = await page.$(`#${id}`);
                 const node = handle && await page.accessibility.snapshot({ root: handle, interestingOnly: false });
@@ -493,9 +554,11 @@ describe('other screens and languages', () => {
             assert.equal(shown[id].text, qt.text, `${id}: text`);
             assert.equal(shown[id].hint, qt.hint, `${id}: tooltip`);
             // Static text is read as it stands; it has no name of its own.
-            if (!(shown[id].name === '' && qt.name === qt.text))
+            if (chromium && !(shown[id].name === '' && qt.name === qt.text))
                 assert.equal(shown[id].name, qt.name, `${id}: accessible name`);
         }
+        if (!chromium)
+            notRun(t, 'the names a screen reader is given (the accessibility tree comes through CDP)');
         await page.close();
     });
 });
@@ -604,13 +667,23 @@ describe('offline, updated, locked down', () => {
         await page.close();
     });
 
-    test('opened from a folder, one German sentence says how to open it', async () => {
+    test('opened from a folder it works, or one German sentence says how to open it', async (t) => {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
         await page.goto(pathToFileURL(join(site, 'index.html')).href);
-        await page.waitForFunction(() => getComputedStyle(document.getElementById('Hinweis')).opacity === '1',
-            { timeout: 10000 });
-        assert.match(await page.$eval('#Hinweis', (p) => p.textContent), /^Mirelo startet so nicht: Öffne es über/);
+        // Chromium refuses to fetch the module from a folder; Firefox lets it.
+        const outcome = await page.waitForFunction(() => {
+            const notice = document.getElementById('Hinweis');
+            if (!notice)
+                return document.getElementById('Anleitung') ? 'started' : false;
+            return getComputedStyle(notice).opacity === '1' && 'sentence';
+        }, { timeout: 10000 }).then((handle) => handle.jsonValue());
+        t.diagnostic(`${engine} from a folder: ${outcome}`);
+        assert.equal(outcome, { chromium: 'sentence', firefox: 'started' }[engine]);
+        if (outcome === 'started')
+            await works(page);
+        else
+            assert.match(await page.$eval('#Hinweis', (p) => p.textContent), /^Mirelo startet so nicht: Öffne es über/);
         await context.close();
     });
 });
@@ -673,6 +746,13 @@ describe('accessible in every state and colour mode', () => {
         dark: [{ name: 'prefers-color-scheme', value: 'dark' }],
         'forced colours': [{ name: 'forced-colors', value: 'active' }],
     };
+    // Firefox's modes are settings it starts with.
+    const firefoxModes = {
+        light: { 'layout.css.prefers-color-scheme.content-override': 1 },
+        dark: { 'layout.css.prefers-color-scheme.content-override': 0 },
+        'forced colours': { 'browser.display.document_color_use': 2 },
+    };
+    const modeBrowsers = {};
     const states = {
         start: async () => {},
         series: async (page) => {
@@ -695,9 +775,18 @@ describe('accessible in every state and colour mode', () => {
     for (const [mode, features] of Object.entries(modes)) {
         for (const [state, reach] of Object.entries(states)) {
             test(`${state}, ${mode}`, async () => {
-                const { page } = await open();
-                const cdp = await page.createCDPSession();
-                await cdp.send('Emulation.setEmulatedMedia', { features });
+                let page;
+                if (chromium) {
+                    ({ page } = await open());
+                    const cdp = await page.createCDPSession();
+                    await cdp.send('Emulation.setEmulatedMedia', { features });
+                } else {
+                    modeBrowsers[mode] ??= await launch(firefoxModes[mode]);
+                    page = await modeBrowsers[mode].newPage();
+                    await page.setViewport({ width: 1024, height: 700 });
+                    await page.goto(server.url);
+                    await page.waitForSelector('#Anleitung');
+                }
                 for (const { name, value } of features)
                     assert.ok(await page.evaluate((query) => matchMedia(query).matches, `(${name}: ${value})`));
                 await reach(page);
