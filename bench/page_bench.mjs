@@ -13,8 +13,9 @@
 // - from the first key to the first task painted (the floor: its text);
 // - an answer cycle, from Enter to the next task painted (the floor: a key
 //   to its text), median and 99th percentile.
+// Each figure is the median of ROUNDS runs.
 // Times are read in the page (performance.now() and the next frame).
-//   node bench/page_bench.mjs [ANSWERS]      (after the test command)
+//   node bench/page_bench.mjs [ANSWERS] [ROUNDS]   (after the test command)
 
 import { createRequire } from 'node:module';
 import { gzipSync } from 'node:zlib';
@@ -30,6 +31,7 @@ import { serve } from '../scripts/serve-web.mjs';
 const root = fileURLToPath(new URL('..', import.meta.url));
 const puppeteer = createRequire(join(root, 'tests/web/package.json'))('puppeteer-core');
 const answers = Number(argv[2] ?? 60);
+const rounds = Number(argv[3] ?? 5);
 
 const zip = readdirSync(join(root, 'build-web')).find((name) => /^mirelo-web-.*\.zip$/.test(name));
 if (!zip)
@@ -113,15 +115,23 @@ async function measure(name, slowdown) {
     };
 }
 
+// Each figure the median of `rounds` runs, page and floor interleaved after
+// a warm-up of each.
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const rows = [];
 for (const slowdown of [1, 4]) {
-    // Interleaved, after a warm-up of each.
     await measure('page', slowdown);
     await measure('floor', slowdown);
-    const page = await measure('page', slowdown);
-    const floor = await measure('floor', slowdown);
-    for (const key of ['bytes', 'painted', 'firstTask', 'median', 'p99'])
-        rows.push({ slowdown, key, page: page[key], floor: floor[key], ratio: page[key] / floor[key] });
+    const runs = { page: [], floor: [] };
+    for (let round = 0; round < rounds; ++round) {
+        runs.page.push(await measure('page', slowdown));
+        runs.floor.push(await measure('floor', slowdown));
+    }
+    for (const key of ['bytes', 'painted', 'firstTask', 'median', 'p99']) {
+        const page = median(runs.page.map((r) => r[key]));
+        const floor = median(runs.floor.map((r) => r[key]));
+        rows.push({ slowdown, key, page, floor, ratio: page / floor });
+    }
 }
 await browser.close();
 rmSync(scratch, { recursive: true, force: true });
