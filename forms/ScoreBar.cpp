@@ -54,7 +54,7 @@ ScoreBar::ScoreBar(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ScoreBar::setRange(int maximum)
+void ScoreBar::setMaximum(int maximum)
 {
     m_maximum = maximum;
     update();

@@ -19,8 +19,8 @@ class ScoreBar final : public QWidget {
 public:
     explicit ScoreBar(QWidget* parent = nullptr);
 
-    // `value` of `maximum` filled; a maximum of 0 shows an empty bar.
-    void setRange(int maximum);
+    // `value` of `maximum` filled; the maximum is positive.
+    void setMaximum(int maximum);
     void setValue(int value);
     int maximum() const { return m_maximum; }
     int value() const { return m_value; }

@@ -326,7 +326,7 @@ void TForm1::zeigen(const mirelo::Rueckmeldung& report)
     // The bar runs over the answers graded so far. Before the first answer
     // of a series it is empty on the scale it had.
     if (view.bewertet() > 0)
-        ProgressBar1->setRange(view.bewertet());
+        ProgressBar1->setMaximum(view.bewertet());
     ProgressBar1->setValue(view.Richtige);
     Ergebnis->clear();
 
