@@ -20,7 +20,7 @@
 #   the pupil's next key.
 # The model is a model: no screen reader is heard here.
 # Run inside run-in-x.sh.
-#   windows_uia_test.sh MIRELO.EXE STAND-IN.DLL UIA_WAKE.EXE VERSION_TEXT
+#   windows_uia_test.sh MIRELO.EXE STAND-IN.DLL UIA_WAKE.EXE VERSION_TEXT QT_VERSION
 # MIRELO_UIA_LOG_COPY=FILE keeps the log.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -29,6 +29,7 @@ program=$1
 standin=$2
 wake=$3
 title="Mirelo $4"
+qt_version=$5
 work=$(mktemp -d)
 pid=
 on_end '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true
@@ -132,8 +133,15 @@ logged '^element	0	'
 sleep 1
 tree_is "$(controls ""; printf 'Anleitung\t50004\tfocus')"
 
-# NotificationKind_Other is 4; NotificationProcessing_ImportantMostRecent 1.
-notified() { logged "^notification	4	1	$1	$title\\|50032\\|$title\$"; }
+# NotificationKind_Other is 4. Qt 6.4 raises the window's text value change
+# as NotificationProcessing_ImportantMostRecent (1), Qt 6.8 a polite
+# announcement as NotificationProcessing_All (2).
+if [ "$(printf '%s\n' "$qt_version" 6.8 | sort -V | head -n 1)" = 6.8 ]; then
+    processing=2
+else
+    processing=1
+fi
+notified() { logged "^notification	4	$processing	$1	$title\\|50032\\|$title\$"; }
 
 pupil "key a"
 xdotool key a
@@ -199,4 +207,4 @@ expected_count=4
 [ "$(echo "$announcements" | wc -l)" -eq "$expected_count" ] \
     || fail "$expected_count announcements expected, raised: $(echo "$announcements" | tr '\n' '|')"
 
-echo "Under the stand-in, Qt raised each step's announcement in order (processing ImportantMostRecent), named the message \"Falsch\", showed every control with its German name and type and the focus where it is, and no verdict would be cut"
+echo "Under the stand-in, Qt $qt_version raised each step's announcement in order (processing $processing), named the message \"Falsch\", showed every control with its German name and type and the focus where it is, and no verdict would be cut"

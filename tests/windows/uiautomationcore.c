@@ -102,6 +102,9 @@ static void nameOf(IRawElementProviderSimple* provider, wchar_t* name, size_t si
     }
 }
 
+// Set when a provider asks for the provider of its window's handle.
+static BOOL askedForHost;
+
 static long longProperty(IRawElementProviderSimple* provider, PROPERTYID id)
 {
     VARIANT value;
@@ -113,6 +116,17 @@ static long longProperty(IRawElementProviderSimple* provider, PROPERTYID id)
         else if (V_VT(&value) == VT_BOOL)
             result = V_BOOL(&value) != VARIANT_FALSE;
         VariantClear(&value);
+    }
+    // A window's own element may leave its control type to the provider of
+    // its handle, which the real core supplies (Qt 6.8 does so): it says
+    // Window.
+    if (provider && id == ControlTypeProperty && result == 0) {
+        IRawElementProviderSimple* host = NULL;
+        askedForHost = FALSE;
+        if (SUCCEEDED(IRawElementProviderSimple_get_HostRawElementProvider(provider, &host)) && askedForHost)
+            result = 50032; // UIA_WindowControlTypeId
+        if (host)
+            IRawElementProviderSimple_Release(host);
     }
     return result;
 }
@@ -210,6 +224,7 @@ __declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND window, IRawEl
     (void)window;
     if (!provider)
         return E_INVALIDARG;
+    askedForHost = TRUE;
     *provider = NULL;
     return S_OK;
 }
