@@ -216,6 +216,16 @@ private:
     }
     void startSeries() { QTest::mouseClick(anleitung()->viewport(), Qt::LeftButton); }
 
+    // Puts `palette` on the application until the returned guard goes.
+    [[nodiscard]] static auto usePalette(const QPalette& palette)
+    {
+        auto restore = qScopeGuard([before = QApplication::palette()] { QApplication::setPalette(before); });
+        QApplication::setPalette(palette);
+        // Qt hands a new application palette on to the widgets by events.
+        QCoreApplication::processEvents();
+        return restore;
+    }
+
     // A light, a dark and a high-contrast palette.
     static void paletteRows()
     {
@@ -1172,10 +1182,7 @@ private slots:
     void controlsStandOut()
     {
         QFETCH(QPalette, palette);
-        const QPalette before = QApplication::palette();
-        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
-        QApplication::setPalette(palette);
-        QCoreApplication::processEvents();
+        const auto restore = usePalette(palette);
         startSeries();
         QVERIFY(answerRight());
         QVERIFY(answerWrong()); // the bar half full
@@ -1223,11 +1230,7 @@ private slots:
     void everyTextReadsWell()
     {
         QFETCH(QPalette, palette);
-        const QPalette before = QApplication::palette();
-        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
-        QApplication::setPalette(palette);
-        // Qt hands a new application palette on to the widgets by events.
-        QCoreApplication::processEvents();
+        const auto restore = usePalette(palette);
         startSeries();
         QVERIFY(answerRight());
 

@@ -87,6 +87,19 @@ title_pattern() { printf '^%s$' "${1//./\\.}"; }
 windows_titled() { xdotool search --onlyvisible --name "$(title_pattern "$1")" 2>/dev/null | wc -l; }
 window_titled() { xdotool search --onlyvisible --name "$(title_pattern "$1")" 2>/dev/null | head -n 1; }
 
+# keys TEXT: types TEXT as a keyboard sends it, a key at a time, into a Wine
+# window. A typed "-" may arrive as another key under a German layout; the
+# keypad's minus arrives as "-".
+keys() {
+    local text=$1 i
+    for ((i = 0; i < ${#text}; i++)); do
+        case ${text:i:1} in
+        -) xdotool key KP_Subtract ;;
+        *) xdotool key "${text:i:1}" ;;
+        esac
+    done
+}
+
 # The result of a task text as the window shows it: "(-3) · 4 =" gives -12.
 # Anything that is not such a task fails here instead of being evaluated.
 result_of() {

@@ -43,17 +43,6 @@ pid=$!
 wait_for "the main window" 60 eval '[ "$(windows_titled "$title")" -ge 1 ]'
 window=$(window_titled "$title")
 
-# Keys as a keyboard sends them. A typed "-" may arrive as another key under
-# a German layout; the keypad's minus arrives as "-".
-keys() {
-    local text=$1 i
-    for ((i = 0; i < ${#text}; i++)); do
-        case ${text:i:1} in
-        -) xdotool key KP_Subtract ;;
-        *) xdotool key "${text:i:1}" ;;
-        esac
-    done
-}
 # A read-only field's text, copied as a pupil could: click it, select all,
 # copy. The task, and the evaluation below it.
 field_text() {

@@ -61,15 +61,6 @@ logged() {
     wait_for "the log to show /$pattern/ (it shows: $(tail -n +"$((from + 1))" "$log" | tr '\t\n' ' |'))" 20 \
         eval "tail -n +$((from + 1)) \"\$log\" | grep -qE -- \"\$pattern\""
 }
-keys() {
-    local text=$1 i
-    for ((i = 0; i < ${#text}; i++)); do
-        case ${text:i:1} in
-        -) xdotool key KP_Subtract ;;
-        *) xdotool key "${text:i:1}" ;;
-        esac
-    done
-}
 # The result of the task of the last announcement, from the words a screen
 # reader says: "minus 3 geteilt durch minus 1" gives 3.
 spoken_task='(minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+'
