@@ -33,8 +33,8 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n qt6-wayland
 WEB_PACKAGES=(emscripten node-acorn nodejs zip)
 command -v npm >/dev/null || WEB_PACKAGES+=(npm)
 # Its tests: Chromium and Firefox ESR, driven by puppeteer-core, which npm
-# installs.
-WEB_TEST_PACKAGES=(chromium firefox-esr python3)
+# installs, and WebKitGTK's MiniBrowser with its WebDriver, on an X display.
+WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb openbox x11-utils python3)
 
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
 # Qt's private headers (the window tests switch accessibility on as a screen

@@ -6,7 +6,8 @@
 
 # Builds Mirelo with its tests and benchmarks and runs every test: the normal
 # build (window tests on X11, at twice the scale and on Wayland), the page
-# (the trainer's suites in WebAssembly, the page in Chromium), the same
+# (the trainer's suites in WebAssembly, the page in Chromium, Firefox and
+# WebKit), the same
 # suite under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer,
 # a bounded fuzz run of the answer parser, the Windows build with its tests
 # under Wine, and two builds of the last commit that must give the same
@@ -24,7 +25,7 @@ cmake -S . -B build -DBUILD_TESTING=ON -DMIRELO_TESTS=ON
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
-echo "== The page, tested in Chromium"
+echo "== The page, tested in Chromium, Firefox and WebKit"
 # Its texts are compared with what the window tests above recorded.
 emcmake cmake -S . -B build-web -DBUILD_TESTING=ON -DMIRELO_WINDOW_TEXTS="$PWD/build/window-texts.json"
 cmake --build build-web --parallel "$jobs"

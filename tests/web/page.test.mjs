@@ -10,10 +10,12 @@
 // its security policy, and opened from a folder.
 //   MIRELO_WEB_ZIP      the zip to test
 //   MIRELO_WINDOW_TEXTS what the desktop window's test recorded
-//   MIRELO_ENGINE       chromium (default) or firefox
-//   MIRELO_BROWSER      the browser (default /usr/bin/chromium, /usr/bin/firefox-esr)
-// Chromium is driven over the DevTools protocol, Firefox over WebDriver BiDi.
-// What an engine cannot be made to do is reported by name as not run.
+//   MIRELO_ENGINE       chromium (default), firefox or webkit
+//   MIRELO_BROWSER      the browser (default /usr/bin/chromium, /usr/bin/firefox-esr,
+//                       WebKitGTK's MiniBrowser)
+// Chromium is driven over the DevTools protocol, Firefox over WebDriver BiDi,
+// WebKit over WebDriver. What an engine cannot be made to do is reported by
+// name as not run.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -26,6 +28,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 import { serve } from '../../scripts/serve-web.mjs';
+import { launchWebKit } from './webdriver.mjs';
 
 const zip = process.env.MIRELO_WEB_ZIP;
 const windowTexts = process.env.MIRELO_WINDOW_TEXTS;
@@ -33,6 +36,7 @@ assert.ok(zip, 'MIRELO_WEB_ZIP names the zip to test');
 
 const engine = process.env.MIRELO_ENGINE ?? 'chromium';
 const chromium = engine === 'chromium';
+assert.ok(['chromium', 'firefox', 'webkit'].includes(engine), `MIRELO_ENGINE: ${engine}`);
 const Prompt = 'Gib das Ergebnis ein und bestätige mit [ENTER]';
 const scratch = mkdtempSync(join(tmpdir(), 'mirelo-web-'));
 let server;
@@ -50,12 +54,16 @@ async function end() {
 for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP'])
     process.once(signal, () => end().finally(() => process.exit(128 + constants.signals[signal])));
 
-// A browser of the engine under test, German; Firefox takes settings only
-// as it starts (`prefs`: its colour modes).
+// A browser of the engine under test, German unless `locale` says other.
+// Firefox and WebKit take their language and colour modes only as they
+// start: `prefs` are Firefox's settings, `args` MiniBrowser's options.
 const browsers = [];
-async function launch(prefs = {}) {
+async function launch({ locale = 'de-DE', prefs = {}, args = [] } = {}) {
     const userDataDir = mkdtempSync(join(scratch, 'profile-'));
-    const launched = await (chromium
+    const env = { ...process.env, LANG: `${locale.replace('-', '_')}.UTF-8`, LC_ALL: `${locale.replace('-', '_')}.UTF-8` };
+    const launched = await (engine === 'webkit'
+        ? launchWebKit({ binary: process.env.MIRELO_BROWSER, args, env })
+        : chromium
         ? puppeteer.launch({
             executablePath: process.env.MIRELO_BROWSER ?? '/usr/bin/chromium',
             headless: true,
@@ -71,18 +79,37 @@ async function launch(prefs = {}) {
             executablePath: process.env.MIRELO_BROWSER ?? '/usr/bin/firefox-esr',
             headless: true,
             userDataDir,
-            env: { ...process.env, LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8' },
-            extraPrefsFirefox: { 'intl.regional_prefs.use_os_locales': true, 'intl.accept_languages': 'de-DE', ...prefs },
+            env,
+            extraPrefsFirefox: { 'intl.regional_prefs.use_os_locales': true, 'intl.accept_languages': locale, ...prefs },
         }));
     browsers.push(launched);
     return launched;
 }
 
-// Reported under the test, by name, where this engine cannot do a part of it.
-function notRun(t, what) {
-    t.diagnostic(`not run in ${engine}: ${what}`);
+// What the engine under test cannot be made to do here, and why.
+const lacking = {
+    chromium: {},
+    firefox: {
+        tree: 'the accessibility tree comes through CDP',
+        touch: 'a touch screen with a coarse pointer is emulated through CDP',
+    },
+    webkit: {
+        tree: 'the accessibility tree comes through CDP',
+        touch: 'WebDriver in WebKitGTK cannot emulate a touch screen',
+        repeat: 'WebDriver in WebKit sends no second keydown for a key held down',
+        requests: 'WebDriver tells no request as it goes out; the page\'s resource timings are checked',
+        errors: 'WebDriver gives no log; errors are caught from the end of the load on',
+        forced: 'WebKit has no forced-colours mode',
+    },
+}[engine];
+
+// Reported under the test, by name, where this engine cannot do a part of
+// it for want of `feature`.
+function notRun(t, what, feature) {
+    t.diagnostic(`not run in ${engine}: ${what}${feature ? ` (${lacking[feature]})` : ''}`);
 }
-const onlyChromium = (what) => (chromium ? false : `not run in ${engine}: ${what}`);
+// For a test or step the engine cannot do at all: its reason to be skipped.
+const lacks = (what) => (lacking[what] ? `not run in ${engine}: ${lacking[what]}` : false);
 
 before(async () => {
     execFileSync('python3', ['-m', 'zipfile', '-e', zip, scratch]);
@@ -95,22 +122,26 @@ after(end);
 // ---------------------------------------------------------------------------
 // What a pupil sees and what a screen reader is told, read from the page.
 
+// Browsers of another language than German, by language.
+const foreign = {};
+
 async function open({ width = 1024, height = 700, touch = false, locale = 'de-DE' } = {}) {
-    const page = await browser.newPage();
+    const page = chromium || locale === 'de-DE' ? await browser.newPage()
+        : await (foreign[locale] ??= launch({ locale })).then((b) => b.newPage());
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
     // Nothing may be asked of another origin.
-    page.on('request', (request) => {
-        if (!request.url().startsWith(server.url) && !request.url().startsWith('data:'))
-            errors.push(`asked elsewhere: ${request.url()}`);
-    });
+    if (!lacking.requests) {
+        page.on('request', (request) => {
+            if (!request.url().startsWith(server.url) && !request.url().startsWith('data:'))
+                errors.push(`asked elsewhere: ${request.url()}`);
+        });
+    }
     await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
     if (chromium) {
         const cdp = await page.createCDPSession();
         await cdp.send('Emulation.setLocaleOverride', { locale });
-    } else {
-        assert.equal(locale, 'de-DE', 'Firefox is German as it starts');
     }
     await page.goto(server.url);
     await page.waitForSelector('#Anleitung');
@@ -139,6 +170,9 @@ async function read(page) {
             live: $('Ansage').textContent.trim(),
             message: dialog.open ? { caption: $('MeldungTitel').textContent, text: $('MeldungText').textContent } : null,
             help: $('Form2').open,
+            // Whatever the page fetched from another origin.
+            elsewhere: performance.getEntriesByType('resource').map((entry) => entry.name)
+                .filter((url) => new URL(url).origin !== location.origin && !url.startsWith('data:')),
         };
     });
 }
@@ -172,22 +206,30 @@ let seen;
 // show. A last step checks that the way had no script error and that every
 // file the page asked for was there.
 function work(session, steps) {
-    const last = ['no script error on the way, and every file asked for was there', async () => {}, () => {
+    const elsewhere = new Set();
+    const last = ['no script error on the way, nothing from elsewhere, and every file asked for was there', async () => {}, (s, t) => {
         assert.deepEqual(session().errors, []);
+        if (lacking.errors)
+            notRun(t, 'script errors while the page loads', 'errors');
+        assert.deepEqual([...elsewhere], []);
         assert.deepEqual(server.requests.filter((r) => r.status !== 200), []);
         for (const file of ['/', '/mirelo.css', '/mirelo.js', /^\/mirelo-[0-9a-f]{16}\.wasm$/, '/sw.js'])
             assert.ok(server.requests.some((r) => (file instanceof RegExp ? file.test(r.path) : r.path === file)), file);
     }];
-    for (const [name, act, check] of [...steps, last]) {
-        test(name, async (t) => {
+    for (const [name, act, check, options = {}] of [...steps, last]) {
+        test(name, options, async (t) => {
             // A page that closed itself ("ENDE") shows nothing more.
-            const state = () => read(session().page).catch((error) => {
-                if (/detached|closed|no longer exist/i.test(error.message))
-                    return null;
-                throw error;
-            });
+            const state = async () => {
+                const s = await read(session().page).catch((error) => {
+                    if (/detached|closed|no longer exist|no such window/i.test(error.message))
+                        return null;
+                    throw error;
+                });
+                s?.elsewhere.forEach((url) => elsewhere.add(url));
+                return s;
+            };
             seen = await state();
-            await act();
+            await act(t);
             await check(await state(), t);
         });
     }
@@ -212,11 +254,11 @@ describe('a series worked with the keyboard', () => {
         ['a letter starts the first series and is typed nowhere', () => page.keyboard.press('a'), async (s, t) => {
             assert.ok(!s.covered);
             // A screen reader reads the task field in words.
-            if (chromium) {
+            if (lacking.tree) {
+                notRun(t, 'the task field as a screen reader reads it', 'tree');
+            } else {
                 const field = await page.accessibility.snapshot({ root: await page.$('#Aufgabe') });
                 assert.deepEqual([field.name, field.value], ['Aufgabe', s.spoken]);
-            } else {
-                notRun(t, 'the task field as a screen reader reads it (the accessibility tree comes through CDP)');
             }
             assert.equal(s.focus, 'Ergebnis');
             assert.equal(s.answer, '');
@@ -243,11 +285,11 @@ describe('a series worked with the keyboard', () => {
         }, async (s, t) => {
             assert.deepEqual(s.message, { caption: 'Mirelo 1.04', text: `Richtig war: ${solve(seen.task)}` });
             // A screen reader names it by its verdict, then reads the text.
-            if (chromium) {
+            if (lacking.tree) {
+                notRun(t, 'the message\'s name as a screen reader hears it', 'tree');
+            } else {
                 const message = await page.accessibility.snapshot({ root: await page.$('#Meldung') });
                 assert.equal(message.name, 'Falsch');
-            } else {
-                notRun(t, 'the message\'s name as a screen reader hears it (the accessibility tree comes through CDP)');
             }
             assert.equal(s.task, seen.task);
             assert.equal(s.answer, String(solve(seen.task) + 1));
@@ -257,7 +299,7 @@ describe('a series worked with the keyboard', () => {
         }],
         ['the Enter still held does not press OK', () => page.keyboard.down('Enter'), (s) => {
             assert.ok(s.message);
-        }],
+        }, { skip: lacks('repeat') }],
         ['Enter presses OK, then the next task and the evaluation show', async () => {
             await page.keyboard.up('Enter');
             await page.keyboard.press('Enter');
@@ -294,8 +336,13 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.message, null);
             assert.equal(s.evaluation, '1 von 3 Aufgaben richtig entspricht 33,3% und damit Zensur: 5');
         }],
-        ['a held Enter grades once', async () => {
+        ['a held Enter grades once', async (t) => {
             await typeAnswer(page, String(solve(seen.task)));
+            if (lacking.repeat) {
+                notRun(t, 'the Enter held: graded by one press only', 'repeat');
+                await page.keyboard.press('Enter');
+                return;
+            }
             await page.keyboard.down('Enter');
             await page.keyboard.down('Enter');
             await page.keyboard.up('Enter');
@@ -367,12 +414,12 @@ describe('a series worked with the keyboard', () => {
             // A page that closes itself goes between the key's press and its
             // release.
             await page.keyboard.press('Enter').catch((error) => {
-                if (chromium || !/no longer exist|no such frame/.test(error.message))
+                if (chromium || !/no longer exist|no such frame|no such window/.test(error.message))
                     throw error;
             });
         }, (s, t) => {
-            // Firefox lets a page close itself when it was opened by a
-            // script, as the driver's pages are; a pupil's tab stays.
+            // Firefox and WebKit let a page close itself when it was opened
+            // by a script, as the drivers' pages are; a pupil's tab stays.
             if (s === null && !chromium) {
                 notRun(t, 'the page kept after "ENDE" (the page the driver opened closed itself)');
                 return;
@@ -389,7 +436,7 @@ describe('a series worked with the keyboard', () => {
     work(() => ({ page, errors }), steps);
 });
 
-describe('a series worked with taps on a phone', { skip: onlyChromium('a touch screen with a coarse pointer is emulated through CDP') }, () => {
+describe('a series worked with taps on a phone', { skip: lacks('touch') }, () => {
     let page;
     let errors;
     before(async () => ({ page, errors } = await open({ width: 360, height: 640, touch: true })));
@@ -482,7 +529,7 @@ describe('a series worked with taps on a phone', { skip: onlyChromium('a touch s
 });
 
 describe('other screens and languages', () => {
-    test('a tablet: every control a finger meets is 44 CSS pixels high at least', { skip: onlyChromium('a touch screen is emulated through CDP') }, async () => {
+    test('a tablet: every control a finger meets is 44 CSS pixels high at least', { skip: lacks('touch') }, async () => {
         for (const [width, height] of [[768, 1024], [1024, 768]]) {
             const { page } = await open({ width, height, touch: true });
             await page.tap('#Anleitung');
@@ -494,7 +541,7 @@ describe('other screens and languages', () => {
         }
     });
 
-    test('the percentage takes the browser\'s language: a point in English', { skip: onlyChromium('the language is set through CDP') }, async () => {
+    test('the percentage takes the browser\'s language: a point in English', async () => {
         const { page } = await open({ locale: 'en-US' });
         await page.keyboard.press('x');
         const { task } = await read(page);
@@ -536,7 +583,7 @@ describe('other screens and languages', () => {
         // instructions' before the series, the rest's once they are uncovered.
         const names = async () => {
             const found = {};
-            if (!chromium)
+            if (lacking.tree)
                 return found;
             for (const id of Object.keys(desktop)) {
                 const handle = await page.$(`#${id}`);
@@ -554,11 +601,11 @@ describe('other screens and languages', () => {
             assert.equal(shown[id].text, qt.text, `${id}: text`);
             assert.equal(shown[id].hint, qt.hint, `${id}: tooltip`);
             // Static text is read as it stands; it has no name of its own.
-            if (chromium && !(shown[id].name === '' && qt.name === qt.text))
+            if (!lacking.tree && !(shown[id].name === '' && qt.name === qt.text))
                 assert.equal(shown[id].name, qt.name, `${id}: accessible name`);
         }
-        if (!chromium)
-            notRun(t, 'the names a screen reader is given (the accessibility tree comes through CDP)');
+        if (lacking.tree)
+            notRun(t, 'the names a screen reader is given', 'tree');
         await page.close();
     });
 });
@@ -671,7 +718,8 @@ describe('offline, updated, locked down', () => {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
         await page.goto(pathToFileURL(join(site, 'index.html')).href);
-        // Chromium refuses to fetch the module from a folder; Firefox lets it.
+        // Chromium and WebKit refuse to fetch the module from a folder;
+        // Firefox lets it.
         const outcome = await page.waitForFunction(() => {
             const notice = document.getElementById('Hinweis');
             if (!notice)
@@ -679,7 +727,7 @@ describe('offline, updated, locked down', () => {
             return getComputedStyle(notice).opacity === '1' && 'sentence';
         }, { timeout: 10000 }).then((handle) => handle.jsonValue());
         t.diagnostic(`${engine} from a folder: ${outcome}`);
-        assert.equal(outcome, { chromium: 'sentence', firefox: 'started' }[engine]);
+        assert.equal(outcome, { chromium: 'sentence', firefox: 'started', webkit: 'sentence' }[engine]);
         if (outcome === 'started')
             await works(page);
         else
@@ -746,12 +794,15 @@ describe('accessible in every state and colour mode', () => {
         dark: [{ name: 'prefers-color-scheme', value: 'dark' }],
         'forced colours': [{ name: 'forced-colors', value: 'active' }],
     };
-    // Firefox's modes are settings it starts with.
-    const firefoxModes = {
-        light: { 'layout.css.prefers-color-scheme.content-override': 1 },
-        dark: { 'layout.css.prefers-color-scheme.content-override': 0 },
-        'forced colours': { 'browser.display.document_color_use': 2 },
-    };
+    // Firefox's and WebKit's modes are settings they start with.
+    const startedIn = {
+        firefox: {
+            light: { prefs: { 'layout.css.prefers-color-scheme.content-override': 1 } },
+            dark: { prefs: { 'layout.css.prefers-color-scheme.content-override': 0 } },
+            'forced colours': { prefs: { 'browser.display.document_color_use': 2 } },
+        },
+        webkit: { light: {}, dark: { args: ['--dark-mode'] } },
+    }[engine];
     const modeBrowsers = {};
     const states = {
         start: async () => {},
@@ -774,14 +825,14 @@ describe('accessible in every state and colour mode', () => {
     };
     for (const [mode, features] of Object.entries(modes)) {
         for (const [state, reach] of Object.entries(states)) {
-            test(`${state}, ${mode}`, async () => {
+            test(`${state}, ${mode}`, { skip: mode === 'forced colours' && lacks('forced') }, async () => {
                 let page;
                 if (chromium) {
                     ({ page } = await open());
                     const cdp = await page.createCDPSession();
                     await cdp.send('Emulation.setEmulatedMedia', { features });
                 } else {
-                    modeBrowsers[mode] ??= await launch(firefoxModes[mode]);
+                    modeBrowsers[mode] ??= await launch(startedIn[mode]);
                     page = await modeBrowsers[mode].newPage();
                     await page.setViewport({ width: 1024, height: 700 });
                     await page.goto(server.url);
