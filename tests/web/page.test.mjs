@@ -203,8 +203,9 @@ async function typeAnswer(page, text) {
 let seen;
 
 // Runs a table of steps, each a test: what the pupil does, then what must
-// show. A last step checks that the way had no script error and that every
-// file the page asked for was there.
+// show; a step's options may skip it (`lacks`). A last step checks that the
+// way had no script error, that nothing came from another origin, and that
+// every file the page asked for was there.
 function work(session, steps) {
     const elsewhere = new Set();
     const last = ['no script error on the way, nothing from elsewhere, and every file asked for was there', async () => {}, (s, t) => {
