@@ -20,7 +20,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { constants, tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
 import { createRequire } from 'node:module';
@@ -715,24 +715,42 @@ describe('offline, updated, locked down', () => {
         await page.close();
     });
 
+    // Whether the program started or the sentence shows, once one of them
+    // is so.
+    const startedOrSentence = (page) => page.waitForFunction(() => {
+        const notice = document.getElementById('Hinweis');
+        if (!notice)
+            return document.getElementById('Anleitung') ? 'started' : false;
+        return getComputedStyle(notice).opacity === '1' && 'sentence';
+    }, { timeout: 10000 }).then((handle) => handle.jsonValue());
+
     test('opened from a folder it works, or one German sentence says how to open it', async (t) => {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
         await page.goto(pathToFileURL(join(site, 'index.html')).href);
         // Chromium and WebKit refuse to fetch the module from a folder;
         // Firefox lets it.
-        const outcome = await page.waitForFunction(() => {
-            const notice = document.getElementById('Hinweis');
-            if (!notice)
-                return document.getElementById('Anleitung') ? 'started' : false;
-            return getComputedStyle(notice).opacity === '1' && 'sentence';
-        }, { timeout: 10000 }).then((handle) => handle.jsonValue());
+        const outcome = await startedOrSentence(page);
         t.diagnostic(`${engine} from a folder: ${outcome}`);
         assert.equal(outcome, { chromium: 'sentence', firefox: 'started', webkit: 'sentence' }[engine]);
         if (outcome === 'started')
             await works(page);
         else
             assert.match(await page.$eval('#Hinweis', (p) => p.textContent), /^Mirelo startet so nicht: Öffne es über/);
+        await context.close();
+    });
+
+    // A browser that does not know 'wasm-unsafe-eval' takes the policy
+    // without it, and refuses the module as it refuses eval.
+    test('a browser too old for the policy shows the sentence, not a blank page', async () => {
+        const { folder, own, context, page } = await ownSite();
+        const index = join(folder, 'index.html');
+        const html = readFileSync(index, 'utf8');
+        assert.ok(html.includes(" 'wasm-unsafe-eval'"));
+        writeFileSync(index, html.replace(" 'wasm-unsafe-eval'", ''));
+        await page.goto(own.url);
+        assert.equal(await startedOrSentence(page), 'sentence');
+        assert.match(await page.$eval('#Hinweis', (p) => p.textContent), /^Mirelo startet so nicht: .* in einem aktuellen Browser/);
         await context.close();
     });
 });
