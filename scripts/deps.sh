@@ -9,6 +9,7 @@ ensure_packages() {
     local missing=()
     local pkg
     for pkg in "$@"; do
+        [[ " ${missing[*]} " == *" $pkg "* ]] && continue
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$pkg")
         fi
