@@ -41,14 +41,15 @@ WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb openbox x11-utils
 # Qt's private headers (the window tests switch accessibility on as a screen
 # reader does), X and Wayland displays to run the windows on, the German locale the real
 # program runs in, the Orca screen reader with its speech and accessibility
-# buses, the sanitizers' and fuzzer's runtime, the desktop validators and the
-# packaging tools.
+# buses, the sanitizers' and fuzzer's runtime, the desktop validators, the
+# packaging tools, and reuse with git, which tells it what the tree ignores
+# (the build folders).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev pkg-config libxcb1-dev qt6-base-private-dev locales-all
                xvfb xauth openbox x11-utils xdotool xclip imagemagick weston
                orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon dbus-bin
                clang libclang-rt-dev
                desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64
-               lintian devscripts reuse)
+               lintian devscripts reuse git)
 
 # The Windows build: the MinGW-w64 cross compiler, Qt's build tools, Wine to
 # run the result, zip, wixl, msitools and faketime for the packages,
