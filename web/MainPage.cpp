@@ -83,16 +83,33 @@ val keypad()
 }
 
 // The separator of the browser's language, for the percentage: "," in
-// German, "." in English.
-std::string decimalSeparator()
+// German, "." in English. The browser's first number format takes it tens
+// of milliseconds on an old tablet (its locale data): it is asked once the
+// page's first picture is painted, not on the pupil's first answer.
+const std::string& decimalSeparator()
 {
-    val parts = val::global("Intl")["NumberFormat"].new_().call<val>("formatToParts", 1.5);
-    const int count = parts["length"].as<int>();
-    for (int i = 0; i < count; ++i) {
-        if (parts[i]["type"].as<std::string>() == "decimal")
-            return parts[i]["value"].as<std::string>();
-    }
-    return ".";
+    static const std::string separator = [] {
+        val parts = val::global("Intl")["NumberFormat"].new_().call<val>("formatToParts", 1.5);
+        const int count = parts["length"].as<int>();
+        for (int i = 0; i < count; ++i) {
+            if (parts[i]["type"].as<std::string>() == "decimal")
+                return parts[i]["value"].as<std::string>();
+        }
+        return std::string(".");
+    }();
+    return separator;
+}
+
+// The first frame's callback, before its picture is painted: the separator
+// is learnt after it, once the browser is idle (Safari has no idle
+// callbacks: there in a task of its own, with an argument as the other's).
+void FirstFrame(val /*timestamp*/)
+{
+    val window = val::global("window");
+    if (window["requestIdleCallback"].isUndefined())
+        window.call<void>("setTimeout", val::module_property("LearnSeparator"), 0, val::undefined());
+    else
+        window.call<void>("requestIdleCallback", val::module_property("LearnSeparator"));
 }
 
 // A key that would type into the instructions, as a letter, a digit, a
@@ -210,6 +227,7 @@ MainPage::MainPage()
     append(body, m_help.root());
     append(body, m_announcer);
     startFresh();
+    val::global("requestAnimationFrame")(val::module_property("FirstFrame"));
 }
 
 // ---------------------------------------------------------------------------
@@ -236,8 +254,7 @@ void MainPage::ErgebnisKeyDown(const val& event)
 
 void MainPage::grade()
 {
-    static const std::string separator = decimalSeparator();
-    m_trainer->ergebnisPruefen(Ergebnis["value"].as<std::string>(), separator);
+    m_trainer->ergebnisPruefen(Ergebnis["value"].as<std::string>(), decimalSeparator());
 }
 
 // A key of the keypad: a digit is appended, the minus changes the sign, the
@@ -459,4 +476,6 @@ EMSCRIPTEN_BINDINGS(mainPage)
     function("MeldungKeyDown", +[](val event) { web::s_page->MeldungKeyDown(event); });
     function("MeldungClose", +[](val) { web::s_page->MeldungClose(); });
     function("Form2Close", +[](val) { web::s_page->Form2Close(); });
+    function("FirstFrame", &web::FirstFrame);
+    function("LearnSeparator", +[](val) { web::decimalSeparator(); });
 }
