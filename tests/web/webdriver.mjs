@@ -11,17 +11,23 @@
 // go out) throws, so that a test reports it instead of passing unseen.
 
 import { spawn } from 'node:child_process';
+import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
 
 const Element = 'element-6066-11e4-a52e-4f735466cecf';
-const MiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+// Debian's MiniBrowser, in the folder of the machine's architecture.
+const MiniBrowser = readdirSync('/usr/lib').map((arch) => `/usr/lib/${arch}/webkit2gtk-4.1/MiniBrowser`)
+    .find((path) => existsSync(path));
 
 // puppeteer's names of the keys the tests press, as WebDriver codes them.
-const keyCodes = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', ArrowDown: '\uE015', Backspace: '\uE003' };
-const code = (key) => keyCodes[key] ?? (key.length === 1 ? key : assertNever(`no WebDriver code for the key ${key}`));
-
-function assertNever(message) {
-    throw new Error(message);
+const keyCodes = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', ArrowDown: '\uE015' };
+function code(key) {
+    if (keyCodes[key])
+        return keyCodes[key];
+    if (key.length !== 1)
+        throw new Error(`no WebDriver code for the key ${key}`);
+    return key;
 }
 
 async function freePort() {
@@ -80,6 +86,8 @@ async function startDriver(env) {
 // MiniBrowsers as puppeteer's Browser: `args` go to each (`--dark-mode`,
 // say), `env` to each and its driver.
 export async function launchWebKit({ binary = MiniBrowser, args = [], env = process.env } = {}) {
+    if (!binary)
+        throw new Error('no MiniBrowser in /usr/lib/*/webkit2gtk-4.1: the package webkit2gtk-driver brings it');
     const pages = new Set();
     const browser = {
         // Every page is a browser of its own, with its own empty profile.
