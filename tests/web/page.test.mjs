@@ -20,7 +20,9 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import {
+    appendFileSync, cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync,
+} from 'node:fs';
 import { constants, tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
 import { createRequire } from 'node:module';
@@ -648,16 +650,35 @@ async function works(page) {
     assert.match(task, /=$/);
 }
 
-// Build B from build A: one file changed, the worker written anew by the
-// build's own step.
+// Build B from build A: its style and its module changed (a custom section
+// added, which the program does not read), the module named anew and the
+// worker written anew by the build's own step. A's module is gone from the
+// server, as when a school puts up a new version. Returns the name of A's
+// module and of B's cache.
 function makeVersionB(folder) {
     appendFileSync(join(folder, 'mirelo.css'), ':root { --mirelo-build: "B"; }\n');
+    const moduleA = readdirSync(folder).find((name) => /^mirelo-.*\.wasm$/.test(name));
+    renameSync(join(folder, moduleA), join(folder, 'mirelo.wasm'));
+    appendFileSync(join(folder, 'mirelo.wasm'), Buffer.from([0, 2, 1, 0x42]));
+    const script = join(folder, 'mirelo.js');
+    writeFileSync(script, readFileSync(script, 'utf8').replace(`"${moduleA}"`, '"mirelo.wasm"'));
     const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
     execFileSync(join(root, 'cmake', 'web-worker.sh'), [folder, join(root, 'web', 'sw.js.in')]);
+    assert.ok(!existsSync(join(folder, moduleA)));
+    const cacheB = /const CACHE = '([^']+)'/.exec(readFileSync(join(folder, 'sw.js'), 'utf8'))[1];
+    return { moduleA, cacheB };
 }
 const build = (page) => page.evaluate(
     () => getComputedStyle(document.documentElement).getPropertyValue('--mirelo-build').replace(/["\s]/g, '') || 'A');
 const caches = (page) => page.evaluate(() => window.caches.keys());
+
+// Waits until the worker of the version whose cache is `cache` has filled
+// it and is the one in charge.
+const newWorkerActive = (page, cache) => page.waitForFunction(async (name) => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return (await window.caches.keys()).includes(name) && !registration.installing && !registration.waiting
+        && registration.active?.state === 'activated';
+}, { timeout: 20000, polling: 200 }, cache);
 
 describe('offline, updated, locked down', () => {
     test('after one visit the page starts and works with the server gone', async () => {
@@ -675,24 +696,46 @@ describe('offline, updated, locked down', () => {
         await loadKept(page, own.url);
         assert.equal(await build(page), 'A');
         const before = await caches(page);
-        makeVersionB(folder);
+        const { cacheB } = makeVersionB(folder);
         const loads = [];
         for (let load = 1; load <= 2; ++load) {
             await page.reload();
             await page.waitForSelector('#Anleitung');
             loads.push(await build(page));
             // The pupil works a while: the new version's worker fills its
-            // cache and takes over, letting go of the old one.
-            if (load === 1) {
-                await page.waitForFunction((old) => window.caches.keys().then((names) => !names.includes(old)),
-                    { timeout: 20000, polling: 200 }, before[0]);
-            }
+            // cache and takes over.
+            if (load === 1)
+                await newWorkerActive(page, cacheB);
         }
         assert.equal(loads[1], 'B', `builds in use, load by load: ${loads}`);
+        // The page of the new version lets go of the old cache.
+        await page.waitForFunction((old) => window.caches.keys().then((names) => !names.includes(old)),
+            { timeout: 20000, polling: 200 }, before[0]);
         const after = await caches(page);
         assert.equal(after.length, 1, after.join(', '));
         assert.notDeepEqual(after, before);
         await own.close();
+        await page.reload();
+        assert.equal(await build(page), 'B');
+        await works(page);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    test('a page of the old version still starting when the new worker takes over finds its module', async () => {
+        const { folder, own, context, page, errors } = await ownSite();
+        await loadKept(page, own.url);
+        const before = await caches(page);
+        const { moduleA, cacheB } = makeVersionB(folder);
+        // The browser looks for a new worker as a page loads; here the page
+        // of A asks, and its module is fetched only after B has taken over.
+        await page.evaluate(() => navigator.serviceWorker.ready.then((registration) => registration.update()));
+        await newWorkerActive(page, cacheB);
+        const fetched = await page.evaluate((url) => fetch(url).then((r) => `${r.status} ${r.headers.get('content-type')}`),
+            moduleA);
+        assert.equal(fetched, '200 application/wasm');
+        // Kept until a page of B loads.
+        assert.ok((await caches(page)).includes(before[0]));
         await page.reload();
         assert.equal(await build(page), 'B');
         await works(page);
