@@ -7,11 +7,10 @@
 # Builds Mirelo with its tests and benchmarks and runs every test: the normal
 # build (window tests on X11, at twice the scale and on Wayland), the page
 # (the trainer's suites in WebAssembly, the page in Chromium, Firefox and
-# WebKit), the same
-# suite under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer,
-# a bounded fuzz run of the answer parser, the Windows build with its tests
-# under Wine, and two builds of the last commit that must give the same
-# packages.
+# WebKit), the same suite under AddressSanitizer, UndefinedBehaviorSanitizer
+# and LeakSanitizer, a bounded fuzz run of the answer parser, the Windows
+# build with its tests under Wine, and two builds of the last commit that
+# must give the same packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
