@@ -19,6 +19,14 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}
 
 jobs=$(nproc)
 
+# What the compilers made is kept between runs, beside Qt for Windows, for the
+# normal, sanitizer, fuzz and Windows builds; the page's build and the
+# reproducibility check's compile for real.
+export CCACHE_DIR=${MIRELO_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/mirelo}/ccache
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+uncached() { env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER "$@"; }
+
 echo "== Normal build"
 cmake -S . -B build -DBUILD_TESTING=ON -DMIRELO_TESTS=ON
 cmake --build build --parallel "$jobs"
@@ -26,7 +34,7 @@ ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 echo "== The page, tested in Chromium, Firefox and WebKit"
 # Its texts are compared with what the window tests above recorded.
-emcmake cmake -S . -B build-web -DBUILD_TESTING=ON -DMIRELO_WINDOW_TEXTS="$PWD/build/window-texts.json"
+uncached emcmake cmake -S . -B build-web -DBUILD_TESTING=ON -DMIRELO_WINDOW_TEXTS="$PWD/build/window-texts.json"
 cmake --build build-web --parallel "$jobs"
 ctest --test-dir build-web --output-on-failure
 
@@ -53,4 +61,4 @@ scripts/build-windows.sh -DMIRELO_TESTS=ON
 ctest --test-dir build-win --output-on-failure --parallel "$jobs"
 
 echo "== Reproducibility: two builds of the last commit"
-scripts/reproducible.sh
+uncached scripts/reproducible.sh
