@@ -5,12 +5,13 @@
 
 # Names the page's WebAssembly module by its content, as the program asks
 # for it (a program never meets another build's module, even while a new
-# version takes over), and writes the page's service worker into its
-# folder: the files it keeps for offline use, and a cache name made from
-# their content, so that a new version's files go into a cache of their own.
-#   web-worker.sh SITE_FOLDER TEMPLATE
+# version takes over), and writes into its folder the page's service
+# worker (the files it keeps for offline use, and a cache name made from
+# their content, so that a new version's files go into a cache of their own)
+# and IIS's web.config, which lets browsers keep that module for a year.
+#   web-worker.sh SITE_FOLDER SW_TEMPLATE WEB_CONFIG_TEMPLATE
 set -euo pipefail
-site=$1 template=$2
+site=$1 template=$2 web_config=$3
 cd "$site"
 if [ -f mirelo.wasm ]; then
     rm -f mirelo-*.wasm
@@ -27,3 +28,4 @@ for file in "${files[@]}"; do
     list+=", '$file'"
 done
 sed -e "s|@MIRELO_WEB_HASH@|$hash|" -e "s|@MIRELO_WEB_FILES@|$list|" "$template" >sw.js
+sed -e "s|@MIRELO_WEB_MODULE@|$module|" "$web_config" >web.config

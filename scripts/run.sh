@@ -4,9 +4,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds Mirelo and starts it. With --web, builds the page instead, serves it
-# on localhost and opens it in the desktop's browser (or prints its address);
-# Ctrl+C ends the server.
+# Builds Mirelo and starts it. With --web, builds the page instead, as it is
+# packed for a school's server (its service worker included), serves that
+# folder on localhost and opens it in the desktop's browser (or prints its
+# address); Ctrl+C ends the server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -20,7 +21,7 @@ fi
 
 ensure_packages "${WEB_PACKAGES[@]}"
 emcmake cmake -S . -B build-web
-cmake --build build-web --parallel "$(nproc)" --target mirelo_web
+cmake --build build-web --parallel "$(nproc)" --target web_zip
 
 coproc server { exec node scripts/serve-web.mjs build-web/mirelo-web "${MIRELO_WEB_PORT:-8137}"; }
 trap 'kill "$server_PID" 2>/dev/null' EXIT INT TERM HUP

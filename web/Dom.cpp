@@ -52,7 +52,14 @@ void append(const val& parent, const val& child)
 
 void listen(const val& target, const char* type, const char* handler)
 {
-    target.call<void>("addEventListener", val(type), val::module_property(handler));
+    const val function = val::module_property(handler);
+    if (function.typeOf().as<std::string>() != "function") {
+        val::global("Error")
+            .new_(std::string("listen: the page exports no function named '") + handler + "' to handle '" + type
+                  + "' (see its bindings)")
+            .throw_();
+    }
+    target.call<void>("addEventListener", val(type), function);
 }
 
 } // namespace web

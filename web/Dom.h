@@ -32,7 +32,9 @@ void removeAttribute(const val& element, const char* name);
 void append(const val& parent, const val& child);
 
 // Calls the function that the page exported as `handler` (see the bindings
-// in MainPage.cpp) with the event, each time `type` fires on `target`.
+// in MainPage.cpp) with the event, each time `type` fires on `target`. A
+// name the page does not export throws an Error as the page is built,
+// instead of leaving a control that silently does nothing.
 void listen(const val& target, const char* type, const char* handler);
 
 } // namespace web

@@ -14,8 +14,20 @@ namespace {
 
 using emscripten::val;
 
-// A failed registration leaves the page working online, as over plain HTTP.
-void ServiceWorkerFailed(val) {}
+// A failed registration leaves the page working online, as over plain HTTP;
+// the console tells why, for whoever looks after the server.
+void ServiceWorkerFailed(val error)
+{
+    val::global("console").call<void>("warn", val("Mirelo works online only: its service worker was not registered:"),
+                                      error);
+}
+
+// The page has started: the worker may let go of what only pages of
+// earlier versions needed.
+void ServiceWorkerReady(val registration)
+{
+    registration["active"].call<void>("postMessage", val("started"));
+}
 
 // Where the browser allows a service worker (HTTPS, or this machine), the
 // page keeps its files for the next visit without network (sw.js).
@@ -24,9 +36,9 @@ void keepForOffline()
     val navigator = val::global("navigator");
     if (!val::global("isSecureContext").as<bool>() || navigator["serviceWorker"].isUndefined())
         return;
-    navigator["serviceWorker"]
-        .call<val>("register", val("sw.js"))
-        .call<void>("catch", val::module_property("ServiceWorkerFailed"));
+    val workers = navigator["serviceWorker"];
+    workers.call<val>("register", val("sw.js")).call<void>("catch", val::module_property("ServiceWorkerFailed"));
+    workers["ready"].call<void>("then", val::module_property("ServiceWorkerReady"));
 }
 
 } // namespace
@@ -34,6 +46,7 @@ void keepForOffline()
 EMSCRIPTEN_BINDINGS(offline)
 {
     emscripten::function("ServiceWorkerFailed", &ServiceWorkerFailed);
+    emscripten::function("ServiceWorkerReady", &ServiceWorkerReady);
 }
 
 int main()

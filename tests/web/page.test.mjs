@@ -21,7 +21,8 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import {
-    appendFileSync, cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync,
+    appendFileSync, cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, utimesSync,
+    writeFileSync,
 } from 'node:fs';
 import { constants, tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
@@ -207,7 +208,8 @@ let seen;
 // Runs a table of steps, each a test: what the pupil does, then what must
 // show; a step's options may skip it (`lacks`). A last step checks that the
 // way had no script error, that nothing came from another origin, and that
-// every file the page asked for was there.
+// every file the page asked for was there (sent, or "not modified" where the
+// browser had it).
 function work(session, steps) {
     const elsewhere = new Set();
     const last = ['no script error on the way, nothing from elsewhere, and every file asked for was there', async () => {}, (s, t) => {
@@ -215,7 +217,7 @@ function work(session, steps) {
         if (lacking.errors)
             notRun(t, 'script errors while the page loads', 'errors');
         assert.deepEqual([...elsewhere], []);
-        assert.deepEqual(server.requests.filter((r) => r.status !== 200), []);
+        assert.deepEqual(server.requests.filter((r) => r.status !== 200 && r.status !== 304), []);
         for (const file of ['/', '/mirelo.css', '/mirelo.js', /^\/mirelo-[0-9a-f]{16}\.wasm$/, '/sw.js'])
             assert.ok(server.requests.some((r) => (file instanceof RegExp ? file.test(r.path) : r.path === file)), file);
     }];
@@ -663,14 +665,17 @@ function makeVersionB(folder) {
     const script = join(folder, 'mirelo.js');
     writeFileSync(script, readFileSync(script, 'utf8').replace(`"${moduleA}"`, '"mirelo.wasm"'));
     const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-    execFileSync(join(root, 'cmake', 'web-worker.sh'), [folder, join(root, 'web', 'sw.js.in')]);
+    execFileSync(join(root, 'cmake', 'web-worker.sh'),
+        [folder, join(root, 'web', 'sw.js.in'), join(root, 'web', 'web.config.in')]);
     assert.ok(!existsSync(join(folder, moduleA)));
     const cacheB = /const CACHE = '([^']+)'/.exec(readFileSync(join(folder, 'sw.js'), 'utf8'))[1];
     return { moduleA, cacheB };
 }
 const build = (page) => page.evaluate(
     () => getComputedStyle(document.documentElement).getPropertyValue('--mirelo-build').replace(/["\s]/g, '') || 'A');
-const caches = (page) => page.evaluate(() => window.caches.keys());
+// The caches of the versions the worker keeps (beside them, its list of pages).
+const caches = (page) => page.evaluate(
+    () => window.caches.keys().then((names) => names.filter((name) => /^mirelo-[0-9a-f]+$/.test(name))));
 
 // Waits until the worker of the version whose cache is `cache` has filled
 // it and is the one in charge.
@@ -739,6 +744,64 @@ describe('offline, updated, locked down', () => {
         await page.reload();
         assert.equal(await build(page), 'B');
         await works(page);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    test('two tabs across an update: a page of the old version still starting finds its module, '
+        + 'and the old cache goes once no page of it is left', async () => {
+        const { folder, own, context, page, errors } = await ownSite();
+        await loadKept(page, own.url);
+        const [cacheA] = await caches(page);
+        // A second tab of A, served by A's worker.
+        const second = await context.newPage();
+        second.on('pageerror', (error) => errors.push(error.message));
+        await second.goto(own.url);
+        await second.waitForSelector('#Anleitung');
+        const { moduleA, cacheB } = makeVersionB(folder);
+        await page.evaluate(() => navigator.serviceWorker.ready.then((registration) => registration.update()));
+        await newWorkerActive(page, cacheB);
+        // The first tab loads B; once it has its page, B's worker has decided
+        // which caches to keep.
+        await page.reload();
+        await page.waitForSelector('#Anleitung');
+        assert.equal(await build(page), 'B');
+        // The tab of A asks for its module, as a page still starting does.
+        const fetched = await second.evaluate((url) => fetch(url).then((r) => `${r.status} ${r.headers.get('content-type')}`),
+            moduleA);
+        assert.equal(fetched, '200 application/wasm');
+        assert.ok((await caches(page)).includes(cacheA), 'A\'s cache is kept while a page of A is open');
+        // No page of A left: the next page of B lets go of A's cache.
+        await second.close();
+        await page.reload();
+        await page.waitForFunction((old) => window.caches.keys().then((names) => !names.includes(old)),
+            { timeout: 20000, polling: 200 }, cacheA);
+        await works(page);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    // Where no worker runs (plain HTTP, a first visit, a browser that
+    // evicted it), the server's caching alone must bring a new version
+    // whole: the files stand on the server as long as a school leaves them,
+    // and a browser keeps a file that says nothing of caching for a tenth of
+    // its age.
+    test('with the worker blocked, a new version starts whole after an update', async () => {
+        const { folder, own, context, page, errors } = await ownSite();
+        const aYearAgo = new Date(Date.now() - 365 * 24 * 3600 * 1000);
+        const blockWorker = () => rmSync(join(folder, 'sw.js'));
+        blockWorker();
+        for (const file of readdirSync(folder))
+            utimesSync(join(folder, file), aYearAgo, aYearAgo);
+        await page.goto(own.url);
+        await works(page);
+        assert.equal(await build(page), 'A');
+        makeVersionB(folder);
+        blockWorker();
+        await page.goto(own.url);
+        await works(page);
+        assert.equal(await build(page), 'B');
+        assert.ok(!own.requests.some((r) => r.path === '/sw.js' && r.status === 200));
         assert.deepEqual(errors, []);
         await context.close();
     });

@@ -106,15 +106,21 @@ export async function launchWebKit({ binary = MiniBrowser, args = [], env = proc
             pages.add(page);
             return page;
         },
+        // A context is one browser: its first page starts it, each further
+        // page is a window of it, sharing its profile (its service worker
+        // and caches among them).
         async createBrowserContext() {
             const own = [];
             return {
                 newPage: async () => {
-                    const page = await browser.newPage();
+                    const page = own.length ? await own[0].newWindow() : await browser.newPage();
                     own.push(page);
                     return page;
                 },
-                close: () => Promise.all(own.map((page) => page.close())),
+                close: async () => {
+                    await Promise.all(own.slice(1).map((page) => page.close()));
+                    await own[0]?.close();
+                },
             };
         },
         close: () => Promise.all([...pages].map((page) => page.close())),
@@ -151,11 +157,20 @@ class Page {
     #closed;
     #errorListeners = [];
     #held = new Set();
+    // The window of the session this page is, and which window the session
+    // has in hand (shared by the session's pages): commands go to the
+    // session's current window, so each page makes itself current first.
+    #window = null;
+    #current;
+    #ownsSession;
 
-    constructor(send, session, closed) {
+    constructor(send, session, closed, window = null, current = { window: null }) {
         this.#send = send;
         this.#session = session;
         this.#closed = closed;
+        this.#window = window;
+        this.#current = current;
+        this.#ownsSession = window === null;
         this.keyboard = {
             press: async (key) => this.#keys([{ type: 'keyDown', value: code(key) }, { type: 'keyUp', value: code(key) }]),
             // WebKit sends no second keydown for a key that is down already:
@@ -174,8 +189,21 @@ class Page {
         };
     }
 
-    #command(method, path, body) {
+    async #command(method, path, body) {
+        if (this.#session === null)
+            throw new Error('the page is closed');
+        this.#window ??= await this.#send('GET', `/session/${this.#session}/window`);
+        if (this.#current.window !== this.#window) {
+            await this.#send('POST', `/session/${this.#session}/window`, { handle: this.#window });
+            this.#current.window = this.#window;
+        }
         return this.#send(method, `/session/${this.#session}${path}`, body);
+    }
+
+    // Another window of this page's browser, as a page of its own.
+    async newWindow() {
+        const { handle } = await this.#command('POST', '/window/new', { type: 'tab' });
+        return new Page(this.#send, this.#session, async () => {}, handle, this.#current);
     }
 
     #keys(actions) {
@@ -225,12 +253,20 @@ class Page {
         await this.#loaded();
     }
 
+    // The page that started the browser ends its session, and the browser
+    // with it; a further window of it only closes.
     async close() {
         if (this.#session === null)
             return;
-        const session = this.#session;
-        this.#session = null;
-        await this.#send('DELETE', `/session/${session}`).catch(() => {});
+        if (this.#ownsSession) {
+            const session = this.#session;
+            this.#session = null;
+            await this.#send('DELETE', `/session/${session}`).catch(() => {});
+        } else {
+            await this.#command('DELETE', '/window').catch(() => {});
+            this.#current.window = null;
+            this.#session = null;
+        }
         await this.#closed();
     }
 
