@@ -39,8 +39,10 @@ if (!zip)
 const scratch = mkdtempSync(join(tmpdir(), 'mirelo-bench-'));
 execFileSync('python3', ['-m', 'zipfile', '-e', join(root, 'build-web', zip), scratch]);
 const sites = {
-    page: { folder: join(scratch, zip.replace(/\.zip$/, '')), ready: '#Anleitung', shown: '#AufgabeText' },
-    floor: { folder: join(root, 'bench/page-floor'), ready: '#Zeile', shown: '#Zeile' },
+    // `shown` changes with the first task, `answered` with every answer (the
+    // page's task may come twice in a row, its evaluation never stays).
+    page: { folder: join(scratch, zip.replace(/\.zip$/, '')), ready: '#Anleitung', shown: '#AufgabeText', answered: '#Auswertung' },
+    floor: { folder: join(root, 'bench/page-floor'), ready: '#Zeile', shown: '#Zeile', answered: '#Zeile' },
 };
 
 const browser = await puppeteer.launch({
@@ -79,23 +81,23 @@ async function measure(name, slowdown) {
         bytes += gzipSync(readFileSync(join(site.folder, path)), { level: 9 }).length;
     }
 
-    // From a key to its text painted.
-    const timed = async (act, changed) => {
+    // From a key to the text of `selector` painted anew.
+    const timed = async (selector, act) => {
         await page.evaluate((selector) => {
             window.benchStart = null;
             window.benchSeen = document.querySelector(selector).textContent;
             addEventListener('keydown', () => { window.benchStart ??= performance.now(); }, { capture: true, once: true });
-        }, site.shown);
+        }, selector);
         await act();
-        await page.waitForFunction((selector) => document.querySelector(selector).textContent !== window.benchSeen,
-            { polling: 'raf' }, site.shown);
+        await page.waitForFunction((changed) => document.querySelector(changed).textContent !== window.benchSeen,
+            { polling: 'raf' }, selector);
         const end = await page.evaluate(afterPaint);
         return end - await page.evaluate(() => window.benchStart);
     };
-    const firstTask = await timed(() => page.keyboard.press('a'));
+    const firstTask = await timed(site.shown, () => page.keyboard.press('a'));
     const cycles = [];
     for (let i = 0; i < answers; ++i) {
-        cycles.push(await timed(async () => {
+        cycles.push(await timed(site.answered, async () => {
             if (name === 'page') {
                 const task = await page.$eval('#AufgabeText', (e) => e.textContent);
                 await page.$eval('#Ergebnis', (field, value) => { field.value = value; }, String(solve(task)));
