@@ -36,8 +36,7 @@ cleanup() {
     # Orca ignores SIGTERM while idle.
     if [ -n "$orca_pid" ]; then
         kill "$orca_pid" 2>/dev/null || true
-        sleep 0.5
-        kill -9 "$orca_pid" 2>/dev/null || true
+        wait_for "Orca to end" 1 eval "! kill -0 $orca_pid" 2>/dev/null || kill -9 "$orca_pid" 2>/dev/null || true
     fi
     [ -z "${MIRELO_ORCA_LOG:-}" ] || cp "$work/said" "$MIRELO_ORCA_LOG" 2>/dev/null || true
     rm -rf "$work"
@@ -106,16 +105,18 @@ heard() {
     wait_for "Orca to say /$pattern/ (it said: $(said | tail -n +"$((from + 1))" | tr '\n' '|'))" 20 \
         eval "said | tail -n +$((from + 1)) | grep -qE -- \"\$pattern\""
 }
-# Waits until Orca has been quiet for a moment.
+# Orca has handled every event it took in: each one it queued it has taken
+# from its queue, and each it began to process it has finished.
+orca_idle() {
+    awk '/EVENT MANAGER: Queueing /  { queued++ }
+         /EVENT MANAGER: Dequeued /  { dequeued++ }
+         /^vvvvv PROCESS /           { begun++ }
+         /^\^\^\^\^\^ PROCESS / { ended++ }
+         END { exit !(queued == dequeued && begun == ended) }' "$work/orca.log"
+}
+# Waits until Orca has handled what the last step made the program raise.
 quiet() {
-    local before=-1 now rounds=0
-    now=$(lines_said)
-    until [ "$now" -eq "$before" ] || [ "$rounds" -ge 30 ]; do
-        before=$now
-        sleep 1
-        now=$(lines_said)
-        rounds=$((rounds + 1))
-    done
+    wait_for "Orca to handle every event (it said: $(said | tail -n 3 | tr '\n' '|'))" 20 orca_idle
 }
 # The task of Orca's last announcement, in words.
 task_heard() {
@@ -123,9 +124,13 @@ task_heard() {
 }
 # The result of the task shown, read as a pupil at the keyboard can: Shift+Tab
 # onto the task field, select all, copy, Tab back to the answer. The text
-# comes from the clipboard; what Orca says is not turned back into a task.
+# comes from the clipboard, emptied first; what Orca says is not turned back
+# into a task.
+copied_task() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" == *=* ]]; }
 result_shown() {
+    xclip -selection clipboard -i /dev/null
     key shift+Tab ctrl+a ctrl+c Tab
+    wait_for "the task on the clipboard" 20 copied_task
     quiet
     result_of "$(xclip -o -selection clipboard)"
 }

@@ -7,14 +7,17 @@
 # The real program as a native Wayland client, in a Weston compositor of its
 # own: a key starts a series, a refused answer and a wrong one each bring
 # their message, Enter closes it, Tab and Enter on ENDE end the program. It
-# must exit with status 0 and print nothing. When a message closes, Weston's
-# kiosk shell gives the keyboard back to the main window on Debian 13 and to
-# no window on Debian 12; the test clicks into the answer field then, as a
-# pupil would, and waits until its text cursor blinks, which it does only
-# with the focus: Weston drops keys that reach no focused window. Run inside
-# an X display (run-in-x.sh): Weston's headless backend has no seat to type
-# with, so Weston runs on its X11 backend and takes keys and clicks from
-# xdotool; the program itself speaks only Wayland.
+# must exit with status 0 and print nothing. Each step waits on the Wayland
+# protocol between the program and Weston, as libwayland logs it for the
+# program (WAYLAND_DEBUG): which surface has the keyboard, which windows
+# stand, what the program drew after a key; nothing is read off the screen.
+# When a message closes, Weston's kiosk shell gives the keyboard back to the
+# main window on Debian 13 and to no window on Debian 12, and drops keys that
+# reach no window: the test clicks into the answer field then, as a pupil
+# would, and waits until the main window has the keyboard. Run inside an X
+# display (run-in-x.sh): Weston's headless backend has no seat to type with,
+# so Weston runs on its X11 backend and takes keys and clicks from xdotool;
+# the program itself speaks only Wayland.
 #   wayland_test.sh PATH_TO_MIRELO
 set -euo pipefail
 source "$(dirname "$0")/xdisplay.sh"
@@ -37,74 +40,71 @@ wait_for "Weston's window" 20 eval 'xdotool search --class "^Weston Compositor$"
     || { cat "$work/weston.log" >&2; exit 1; }
 output=$(xdotool search --class "^Weston Compositor$" | head -n 1)
 
-# screen NAME: the compositor's picture, as $work/NAME.png.
-screen() { import -window "$output" "$work/$1.png"; }
-# pixels A B: how many pixels differ between two pictures.
-pixels() {
-    local metric status=0
-    metric=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1) || status=$?
-    if [ "$status" -gt 1 ]; then
-        echo "compare failed: $metric" >&2
-        exit 1
-    fi
-    awk '{ printf "%d", $1 }' <<<"$metric"
-}
-# differ A B PIXELS: more than PIXELS pixels differ. A blink of the text
-# cursor changes under 50, typed characters or a focus frame a few hundred, a
-# window or message coming or going tens of thousands.
-differ() { [ "$(pixels "$1" "$2")" -gt "$3" ]; }
-# change_over SECONDS: how many pixels change within that time.
-change_over() {
-    screen first
-    sleep "$1"
-    screen second
-    pixels first second
-}
-blink=200
-big=5000
-screen empty
-
-# No X for the program: only the Wayland socket.
-env -u DISPLAY WAYLAND_DISPLAY=mirelo-test QT_QPA_PLATFORM=wayland LANG=de_DE.UTF-8 \
-    "$program" >"$work/out" 2>&1 &
+# No X for the program: only the Wayland socket. What it says to Weston and
+# hears back goes with what it prints, one message a line.
+protocol=$work/protocol
+env -u DISPLAY WAYLAND_DISPLAY=mirelo-test QT_QPA_PLATFORM=wayland LANG=de_DE.UTF-8 WAYLAND_DEBUG=client \
+    "$program" >"$protocol" 2>&1 &
 pid=$!
 xdotool windowfocus --sync "$output"
 xdotool mousemove --window "$output" 420 40 # over the answer field
 
-# The compositor is all the test can see. A step waits for the big change it
-# is taken for, so that neither a blink nor the echo of a typed key counts as
-# its outcome, then for the picture to stand still.
-settled() { [ "$(change_over 0.3)" -le "$blink" ]; }
-step() { # step WHAT KEYS...
-    local what=$1
-    shift
-    screen before
-    xdotool key --delay 50 "$@"
-    wait_for "$what" 20 eval 'screen now && differ before now "$big"'
-    wait_for "the picture to settle after $what" 20 settled
+# What the protocol tells so far. A line of it begins with its time in
+# brackets; a request from the program carries "->".
+messages() { grep -aE '^\[ *[0-9]+\.[0-9]+\] ' "$protocol" || true; }
+# The surfaces of the windows the program made, in order, and of those
+# still standing.
+window_surfaces() {
+    messages | sed -nE 's/.*-> xdg_wm_base@[0-9]+\.get_xdg_surface\(new id xdg_surface@[0-9]+, (wl_surface@[0-9]+)\).*/\1/p'
 }
-blinks() {
-    local changed
-    changed=$(change_over 0.2)
-    [ "$changed" -gt 0 ] && [ "$changed" -le "$blink" ]
+windows_made() { messages | grep -c -- '-> xdg_surface@[0-9]*\.get_toplevel(' || true; }
+windows_gone() { messages | grep -c -- '-> xdg_toplevel@[0-9]*\.destroy()' || true; }
+windows_standing() { [ $(($(windows_made) - $(windows_gone))) -eq "$1" ]; }
+main_surface() { window_surfaces | head -n 1; }
+newest_surface() { window_surfaces | tail -n 1; }
+# The surface that has the keyboard: the last enter, unless a leave followed.
+keyboard_on() {
+    messages | sed -nE 's/.*wl_keyboard@[0-9]+\.(enter\([0-9]+, (wl_surface@[0-9]+)|leave\().*/\2/p' | tail -n 1
 }
-focus_answer() { # the pointer rests on the answer field
+has_keyboard() { local surface; surface=$($1) && [ -n "$surface" ] && [ "$(keyboard_on)" = "$surface" ]; }
+# The number of protocol lines so far, to look only at what follows.
+mark() { messages | wc -l; }
+# After line FROM: Weston handed a key press to the program, and the program
+# then drew its main window anew.
+drew_after_key() {
+    messages | tail -n +"$(($1 + 1))" | awk -v main="$(main_surface)" '
+        /wl_keyboard@[0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 1\)/ { pressed = 1 }
+        pressed && index($0, "-> " main ".commit()") { found = 1 }
+        END { exit !found }'
+}
+# Clicks into the answer field and waits until the main window has the
+# keyboard.
+focus_answer() {
     xdotool click 1
-    wait_for "the answer field's text cursor to blink" 20 blinks
+    wait_for "the main window to have the keyboard after a click" 20 has_keyboard main_surface
 }
-wait_for "the main window" 20 eval 'screen now && differ empty now "$big"'
-wait_for "the main window to settle" 20 settled
-step "the series to start" a
-step "the message on a refused answer" x Return
-step "the message to close" Return
+# A message: a second window that has the keyboard.
+message_up() { windows_standing 2 && has_keyboard newest_surface; }
+
+wait_for "the main window with the keyboard" 20 has_keyboard main_surface
+from=$(mark)
+xdotool key a
+wait_for "the series to start" 20 drew_after_key "$from"
+xdotool key x Return
+wait_for "the message on a refused answer" 20 message_up
+xdotool key Return
+wait_for "the message to close" 20 windows_standing 1
 focus_answer
-step "the message with the right result" 1 2 3 4 5 Return # never right: results lie within -100..100
-step "the message to close" Return
+xdotool key 1 2 3 4 5 Return # never right: results lie within -100..100
+wait_for "the message with the right result" 20 message_up
+xdotool key Return
+wait_for "the message to close" 20 windows_standing 1
 focus_answer
 xdotool key Tab Return # Tab from the answer field reaches ENDE
 # First the window must go (the keys arrived and ENDE closed it), then the
 # process must end: two faults, told apart.
-wait_for "the window to close after Tab and Enter on ENDE" 20 eval 'screen now && ! differ empty now "$blink"'
+wait_for "the window to close after Tab and Enter on ENDE" 20 windows_standing 0
+grep -avE '^\[ *[0-9]+\.[0-9]+\] ' "$protocol" >"$work/out" || true
 expect_clean_exit "$pid" "$work/out"
 pid=
 echo "a native Wayland client: started, answered, ended cleanly"

@@ -82,12 +82,17 @@ heard_result() {
 # The main window's elements as a client reads them: name, control type, and
 # where the focus is. UIA control types: 50000 button, 50002 check box,
 # 50004 edit, 50012 progress bar, 50020 text, 50032 window.
+# The stand-in writes them one by one as the window hands them over: the
+# test waits until they are all there.
+tree_now() {
+    tail -n +"$(($(since_last_step) + 1))" "$log" |
+        awk -F'\t' '$1 == "element" && $2 <= 1 && $3 != "" { print $3 "\t" $4 "\t" $5 }'
+}
 tree_is() {
-    local expected=$1 from tree
-    from=$(since_last_step)
-    tree=$(tail -n +"$((from + 1))" "$log" | awk -F'\t' '$1 == "element" && $2 <= 1 && $3 != "" { print $3 "\t" $4 "\t" $5 }')
-    [ "$tree" = "$expected" ] || fail "the elements differ:
-$(diff <(echo "$expected") <(echo "$tree"))"
+    local expected=$1
+    wait_for "the window's elements" 20 eval '[ "$(tree_now)" = "$expected" ]' 2>/dev/null ||
+        fail "the elements differ:
+$(diff <(echo "$expected") <(tree_now))"
 }
 controls() {
     local focus_on=$1 name type
@@ -120,8 +125,6 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 
 pupil "a screen reader starts"
 wine "$wake" "$title"
-logged '^element	0	'
-sleep 1
 tree_is "$(controls ""; printf 'Anleitung\t50004\tfocus')"
 
 # NotificationKind_Other is 4. Qt 6.4 raises the window's text value change
@@ -151,6 +154,8 @@ xdotool key Return
 # The message takes the focus: a screen reader names it "Falsch", then
 # reads its text.
 logged "^event	20005	OK\\|50000\\|Falsch\$"
+# A moment in which nothing may be raised while the message is up (the
+# model below checks it): a window to look through, not a wait.
 sleep 1
 
 pupil "Enter closes the message"
@@ -162,15 +167,13 @@ pupil "refused answer"
 keys abc
 xdotool key Return
 logged "^event	20005	OK\\|50000\\|$title\$"
-sleep 1
+sleep 1 # nothing may be raised while the message is up, as above
 pupil "Enter closes the message"
 xdotool key Return
 notified "$task"
 
 pupil "a screen reader looks again"
 wine "$wake" "$title"
-logged '^element	0	'
-sleep 1
 tree_is "$(controls "Dein Ergebnis")"
 
 # The model of NVDA's rules. A verdict is said by the announcement that
