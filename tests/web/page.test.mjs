@@ -798,9 +798,12 @@ describe('offline, updated, locked down', () => {
         assert.equal(await build(page), 'A');
         makeVersionB(folder);
         blockWorker();
-        await page.goto(own.url);
-        await works(page);
-        assert.equal(await build(page), 'B');
+        // The pupil opens the page anew, in another tab of the same browser.
+        const later = await context.newPage();
+        later.on('pageerror', (error) => errors.push(error.message));
+        await later.goto(own.url);
+        await works(later);
+        assert.equal(await build(later), 'B');
         assert.ok(!own.requests.some((r) => r.path === '/sw.js' && r.status === 200));
         assert.deepEqual(errors, []);
         await context.close();
