@@ -11,9 +11,32 @@
 # and LeakSanitizer, a bounded fuzz run of the answer parser, the Windows
 # build with its tests under Wine, and two builds of the last commit that
 # must give the same packages.
+#   test.sh
+#   test.sh --busy [RUNS]   after a full run: the tests that drive a window,
+#                           Weston, a browser, Orca or Wine, RUNS times each
+#                           (20 by default) with two CPU-bound processes
+#                           beside them; each stops at its first failure
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+
+if [ "${1:-}" = --busy ]; then
+    runs=${2:-20}
+    source tests/common.sh
+    hogs=()
+    on_end 'kill "${hogs[@]}" 2>/dev/null || true'
+    for _ in 1 2; do
+        sh -c 'while :; do :; done' &
+        hogs+=($!)
+    done
+    for suite in "build:forms_tests|wayland_session|orca_series|program_start_and_end" "build-web:page_" \
+                 "build-win:forms_tests|windows_msi|windows_screen_reader"; do
+        [ -d "${suite%%:*}" ] || fail "no ${suite%%:*}/: run scripts/test.sh first"
+        echo "== ${suite%%:*}: ${suite#*:}, $runs runs each beside two busy processes"
+        ctest --test-dir "${suite%%:*}" -R "${suite#*:}" --repeat until-fail:"$runs" --output-on-failure
+    done
+    exit 0
+fi
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" \
                 "${WINDOWS_PACKAGES[@]}"
 
