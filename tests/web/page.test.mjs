@@ -739,7 +739,7 @@ describe('offline, updated, locked down', () => {
         const fetched = await page.evaluate((url) => fetch(url).then((r) => `${r.status} ${r.headers.get('content-type')}`),
             moduleA);
         assert.equal(fetched, '200 application/wasm');
-        // Kept until a page of B loads.
+        // Kept while this page of A is open.
         assert.ok((await caches(page)).includes(before[0]));
         await page.reload();
         assert.equal(await build(page), 'B');
