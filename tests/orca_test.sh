@@ -106,10 +106,12 @@ heard() {
         eval "said | tail -n +$((from + 1)) | grep -qE -- \"\$pattern\""
 }
 # Orca has handled every event it took in: each one it queued it has taken
-# from its queue, and each it began to process it has finished.
+# from its queue (or dropped in a flood of events), and each it began to
+# process it has finished.
 orca_idle() {
     awk '/EVENT MANAGER: Queueing /  { queued++ }
          /EVENT MANAGER: Dequeued /  { dequeued++ }
+         match($0, /EVENT MANAGER: [0-9]+ events pruned/) { split(substr($0, RSTART + 15), n, " "); queued -= n[1] }
          /^vvvvv PROCESS /           { begun++ }
          /^\^\^\^\^\^ PROCESS / { ended++ }
          END { exit !(queued == dequeued && begun == ended) }' "$work/orca.log"
