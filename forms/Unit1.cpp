@@ -267,12 +267,8 @@ void TForm1::NeuClick()
 
 void TForm1::startSeries()
 {
-    mirelo::Rechenarten chosen;
-    for (std::size_t i = 0; i < m_operationBoxes.size(); ++i) {
-        if (m_operationBoxes[i]->isChecked())
-            chosen.hinzu(mirelo::alleRechenarten[i]);
-    }
-    m_trainer.Starten(chosen, positiv->isChecked());
+    m_trainer.Starten(mirelo::auswahlAus(m_operationBoxes, [](const QCheckBox* box) { return box->isChecked(); }),
+                      positiv->isChecked());
 }
 
 void TForm1::HilfeClick()
@@ -303,12 +299,23 @@ void TForm1::eMailAdrClick()
 
 void TForm1::zeigen(const mirelo::Rueckmeldung& report)
 {
-    const mirelo::Ansicht& view = report.ansicht;
-    const QString message = qt(report.meldung);
-    const QString verdict = qt(report.urteil);
-    if (report.meldungZuerst)
-        showMessage(message, verdict);
+    for (const mirelo::Schritt step : report.schritte()) {
+        switch (step) {
+        case mirelo::Schritt::Meldung:
+            showMessage(qt(report.meldung), qt(report.urteil));
+            break;
+        case mirelo::Schritt::Ansicht:
+            showView(report.ansicht);
+            break;
+        case mirelo::Schritt::Ansage:
+            m_announcer->say(qt(report.ansage));
+            break;
+        }
+    }
+}
 
+void TForm1::showView(const mirelo::Ansicht& view)
+{
     // The focus goes to the answer field before the instructions go, so
     // that it never passes through the control behind them.
     Ergebnis->setFocus();
@@ -323,17 +330,10 @@ void TForm1::zeigen(const mirelo::Rueckmeldung& report)
     Aufgabe->setPlainText(qt(view.AufgabeText));
     Aufgabe->setSpokenText(qt(view.aufgabeGesprochen));
     Auswertung->setPlainText(qt(view.auswertung));
-    // The bar runs over the answers graded so far. Before the first answer
-    // of a series it is empty on the scale it had.
-    if (view.bewertet() > 0)
-        ProgressBar1->setMaximum(view.bewertet());
+    if (const auto scale = view.balkenUmfang())
+        ProgressBar1->setMaximum(*scale);
     ProgressBar1->setValue(view.Richtige);
     Ergebnis->clear();
-
-    if (!report.meldungZuerst && !message.isEmpty())
-        showMessage(message, verdict);
-
-    m_announcer->say(qt(report.ansage));
 }
 
 void TForm1::showMessage(const QString& text, const QString& verdict)

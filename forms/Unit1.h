@@ -58,6 +58,7 @@ private:
     void NeuClick();
 
     void startSeries();
+    void showView(const mirelo::Ansicht& view);
     void showMessage(const QString& text, const QString& verdict);
     void followPalette();
     void uncoverWorkingSurface();

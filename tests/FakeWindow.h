@@ -6,8 +6,8 @@
 
 // Test doubles for the trainer: a window that records what the trainer
 // reports and keeps an answer field and the boxes as the main window does,
-// showing a message before or after the view as the main window does, and
-// random sources that are repeatable.
+// taking the report's steps in their order, and random sources that are
+// repeatable.
 
 #include "TaskText.h"
 #include "Trainer.h"
@@ -43,17 +43,9 @@ public:
 
     // The pupil clicks the instructions or "Neu".
     void start() { trainer.Starten(boxes, positiv); }
-    // The pupil changes a box: every change starts a new series.
-    void toggle(Rechenart art)
-    {
-        Rechenarten changed;
-        for (const Rechenart a : alleRechenarten) {
-            if (boxes.enthaelt(a) != (a == art))
-                changed.hinzu(a);
-        }
-        boxes = changed;
-        start();
-    }
+    // The pupil changes a box. A window starts a new series on every change
+    // (the window tests check that); here the test says when.
+    void toggle(Rechenart art) { boxes = boxes.umgeschaltet(art); }
     // The pupil types an answer and presses Enter.
     void answer(const std::string& text)
     {
@@ -64,25 +56,20 @@ public:
     void zeigen(const Rueckmeldung& r) override
     {
         last = r;
-        if (r.meldungZuerst)
-            record(r.meldung);
-        boxes = r.ansicht.Auswahl;
-        answerField.clear();
-        if (!r.meldungZuerst)
-            record(r.meldung);
+        for (const Schritt step : r.schritte()) {
+            if (step == Schritt::Meldung) {
+                messages.push_back({r.meldung, answerField});
+            } else if (step == Schritt::Ansicht) {
+                boxes = r.ansicht.Auswahl;
+                answerField.clear();
+            }
+        }
     }
 
     // What the window shows: the view of the last report.
     const Ansicht& shown() const { return last.ansicht; }
     // The result of the task shown, read from its text as the pupil reads it.
     int solution() const;
-
-private:
-    void record(const std::string& text)
-    {
-        if (!text.empty())
-            messages.push_back({text, answerField});
-    }
 };
 
 inline int FakeWindow::solution() const

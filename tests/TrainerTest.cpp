@@ -11,17 +11,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace mirelo;
 using namespace mirelo::test;
+
+namespace mirelo {
+void PrintTo(Schritt step, std::ostream* os)
+{
+    *os << (step == Schritt::Meldung ? "Meldung" : step == Schritt::Ansicht ? "Ansicht" : "Ansage");
+}
+} // namespace mirelo
 
 namespace {
 
@@ -36,14 +46,10 @@ std::string wrong(const FakeWindow& w) { return std::to_string(w.solution() + 1)
 struct Choice {
     bool plus, minus, mal, durch, positiv;
 
+    // As a window reads its boxes, in their order.
     Rechenarten rechenarten() const
     {
-        Rechenarten r;
-        if (plus) r.hinzu(Rechenart::Plus);
-        if (minus) r.hinzu(Rechenart::Minus);
-        if (mal) r.hinzu(Rechenart::Mal);
-        if (durch) r.hinzu(Rechenart::Durch);
-        return r;
+        return auswahlAus(std::array{plus, minus, mal, durch}, [](bool ticked) { return ticked; });
     }
 };
 
@@ -258,44 +264,33 @@ TEST(Starten, ReseedsEverySeries)
     EXPECT_EQ(next, seeds.size()) << "one seed for each series";
 }
 
+// A series started again in its middle, with the same boxes or others (the
+// windows start one on every change of a box, as their tests check), begins
+// at zero.
 TEST(Starten, RestartZeroesTheScore)
 {
     auto random = seededRandom(5);
     FakeWindow w(random);
     w.start();
-    w.answer(right(w));
-    w.answer(wrong(w));
-    w.answer(right(w));
-    ASSERT_EQ(w.shown().bewertet(), 3);
-
-    w.start();
-    EXPECT_EQ(w.shown().auswertung, Prompt);
-    EXPECT_EQ(w.shown().Richtige, 0);
-    EXPECT_EQ(w.shown().bewertet(), 0);
-    w.answer(right(w));
-    EXPECT_EQ(w.shown().auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
-}
-
-TEST(Starten, ChangingABoxMidSeriesRestarts)
-{
-    auto random = seededRandom(9);
-    FakeWindow w(random);
-    w.start();
-    for (const Rechenart art : {Rechenart::Mal, Rechenart::Plus, Rechenart::Mal}) {
-        SCOPED_TRACE(static_cast<int>(art));
+    const std::pair<Rechenarten, bool> choices[] = {
+        {alleVier, false}, {{Rechenart::Mal}, false}, {{Rechenart::Plus, Rechenart::Mal}, true}};
+    for (const auto& [boxes, positiv] : choices) {
         w.answer(right(w));
+        w.answer(wrong(w));
         w.answer(right(w));
-        ASSERT_EQ(w.shown().bewertet(), 2);
-        w.toggle(art);
+        ASSERT_EQ(w.shown().bewertet(), 3);
+
+        w.boxes = boxes;
+        w.positiv = positiv;
+        w.start();
         EXPECT_EQ(w.shown().auswertung, Prompt);
         EXPECT_EQ(w.shown().Richtige, 0);
         EXPECT_EQ(w.shown().bewertet(), 0);
+        EXPECT_EQ(w.shown().balkenUmfang(), std::nullopt) << "the bar keeps its scale, empty";
     }
     w.answer(right(w));
-    w.positiv = true;
-    w.start();
-    EXPECT_EQ(w.shown().auswertung, Prompt);
-    EXPECT_EQ(w.shown().bewertet(), 0);
+    EXPECT_EQ(w.shown().auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
+    EXPECT_EQ(w.shown().balkenUmfang(), 1);
 }
 
 // Clearing the last operation box leaves "+" checked and a fresh series of
@@ -312,6 +307,7 @@ TEST(Starten, ClearingTheLastOperationForcesPlus)
         w.answer(right(w));
 
         w.toggle(last);
+        w.start();
 
         EXPECT_EQ(w.boxes, Rechenarten{Rechenart::Plus}) << "the window shows \"+\" checked";
         EXPECT_EQ(w.shown().auswertung, Prompt);
@@ -349,6 +345,7 @@ TEST_F(Answers, RightAnswerCountsWithoutMessage)
     EXPECT_EQ(w.shown().bewertet(), 1);
     EXPECT_EQ(w.shown().Richtige, 1);
     EXPECT_EQ(w.answerField, "");
+    EXPECT_EQ(w.last.schritte(), (std::vector{Schritt::Ansicht, Schritt::Ansage}));
     EXPECT_TRUE(parseTask(w.shown().AufgabeText)) << "the next task follows";
     EXPECT_EQ(w.last.ansage, "Richtig. 1 von 1 gel\u00F6st, Zensur 1, Aufgabe: " + w.shown().aufgabeGesprochen);
 }
@@ -360,6 +357,9 @@ TEST_F(Answers, WrongAnswerShowsTheRightResult)
     w.answer(typed);
     ASSERT_EQ(w.messages.size(), 1u);
     EXPECT_EQ(w.messages[0].text, "Richtig war: " + result);
+    // The wrong answer stays in the field while the message is up; the next
+    // task comes after it, and the announcement last.
+    EXPECT_EQ(w.last.schritte(), (std::vector{Schritt::Meldung, Schritt::Ansicht, Schritt::Ansage}));
     EXPECT_EQ(w.messages[0].answerWhileShown, typed);
     EXPECT_EQ(w.shown().auswertung, "0 von 1 Aufgabe richtig entspricht 0,0% und damit Zensur: 6");
     EXPECT_EQ(w.shown().bewertet(), 1);
@@ -405,6 +405,7 @@ TEST_P(RefusedAnswer, ChangesNothing)
     EXPECT_EQ(w.last.ansage, "Aufgabe: " + before.aufgabeGesprochen) << "the task is said again";
     EXPECT_EQ(w.last.urteil, "") << "the message says it";
     EXPECT_EQ(w.messages[0].text, "Keine g\u00FCltige Eingabe");
+    EXPECT_EQ(w.last.schritte(), (std::vector{Schritt::Ansicht, Schritt::Meldung, Schritt::Ansage}));
     EXPECT_EQ(w.messages[0].answerWhileShown, "") << "emptied before the message";
     EXPECT_EQ(w.shown().AufgabeText, before.AufgabeText);
     EXPECT_EQ(w.shown().auswertung, before.auswertung);
@@ -488,13 +489,9 @@ TEST(Ansage, IsWrittenForListening)
         if (i == 0 || roll < 3) {
             w.start();
         } else if (roll < 8) {
-            const Rechenart art = alleRechenarten[pupil() % 4];
-            Rechenarten after;
-            for (const Rechenart a : alleRechenarten)
-                if (w.boxes.enthaelt(a) != (a == art))
-                    after.hinzu(a);
-            boxesEmpty = after.leer();
-            w.toggle(art);
+            w.toggle(alleRechenarten[pupil() % 4]);
+            boxesEmpty = w.boxes.leer();
+            w.start();
         } else if (roll < 70) {
             step = Step::Right;
             w.answer(right(w));

@@ -8,8 +8,9 @@
 // bits, so that a set of operations is their sum: "+" and ":" are 1 + 8.
 
 #include <array>
-#include <initializer_list>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace mirelo {
 
@@ -29,6 +30,14 @@ public:
     }
 
     constexpr void hinzu(Rechenart art) { m_bits |= static_cast<std::uint8_t>(art); }
+    // The choice after a click on the box of `art`: added where it was not
+    // chosen, taken out where it was.
+    constexpr Rechenarten umgeschaltet(Rechenart art) const
+    {
+        Rechenarten danach = *this;
+        danach.m_bits ^= static_cast<std::uint8_t>(art);
+        return danach;
+    }
     constexpr bool enthaelt(Rechenart art) const { return (m_bits & static_cast<std::uint8_t>(art)) != 0; }
     constexpr bool leer() const { return m_bits == 0; }
 
@@ -39,5 +48,18 @@ private:
 };
 
 inline constexpr Rechenarten alleVier{Rechenart::Plus, Rechenart::Minus, Rechenart::Mal, Rechenart::Durch};
+
+// The choice a window's four boxes show, in the order of alleRechenarten:
+// each box whose `angekreuzt(box)` is true chooses its operation.
+template <typename Kaestchen, typename Angekreuzt>
+Rechenarten auswahlAus(const std::array<Kaestchen, 4>& kaestchen, Angekreuzt angekreuzt)
+{
+    Rechenarten auswahl;
+    for (std::size_t i = 0; i < kaestchen.size(); ++i) {
+        if (angekreuzt(kaestchen[i]))
+            auswahl.hinzu(alleRechenarten[i]);
+    }
+    return auswahl;
+}
 
 } // namespace mirelo

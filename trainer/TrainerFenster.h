@@ -7,8 +7,8 @@
 // What the trainer tells its window. After each event it hands over one
 // Rueckmeldung: the series as the pupil should now see it, a message when
 // there is one and whether it comes first, and what a screen reader should
-// say. The window decides which widget shows what, where the focus goes, how
-// the progress bar is scaled and how a message is shown; the trainer never
+// say, in an order of steps. The window decides which widget shows what,
+// where the focus goes and how a message is shown; the trainer never
 // asks it anything and has finished its step before it calls. The main
 // window implements this with Qt widgets, the tests with a recording fake.
 // Texts are UTF-8.
@@ -16,7 +16,9 @@
 #include "Rechenart.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace mirelo {
 
@@ -34,7 +36,17 @@ struct Ansicht {
     bool serieLaeuft() const { return Anzahl > 0; }
     // Answers graded so far: every task posed but the one shown.
     std::int32_t bewertet() const { return serieLaeuft() ? Anzahl - 1 : 0; }
+    // The progress bar runs over the answers graded so far. Before the first
+    // answer of a series there is none: the bar keeps the scale it had, and
+    // shows it empty.
+    std::optional<std::int32_t> balkenUmfang() const
+    {
+        return bewertet() > 0 ? std::optional(bewertet()) : std::nullopt;
+    }
 };
+
+// The parts of a report, as the window shows them one after another.
+enum class Schritt { Meldung, Ansicht, Ansage };
 
 struct Rueckmeldung {
     Ansicht ansicht;
@@ -53,6 +65,18 @@ struct Rueckmeldung {
     // changed that the pupil did not do, the score kept short, and the task
     // last. "Richtig. 3 von 4 gelöst, Zensur 2, Aufgabe: 10 minus 4"
     std::string ansage;
+
+    // The order the pupil meets the parts in: the message (where there is
+    // one) before or after the view, as meldungZuerst says, and the
+    // announcement last, once the message is closed.
+    std::vector<Schritt> schritte() const
+    {
+        std::vector<Schritt> folge{Schritt::Ansicht};
+        if (!meldung.empty())
+            folge.insert(meldungZuerst ? folge.begin() : folge.end(), Schritt::Meldung);
+        folge.push_back(Schritt::Ansage);
+        return folge;
+    }
 };
 
 class TrainerFenster {

@@ -8,7 +8,6 @@
 
 #include <emscripten/bind.h>
 
-#include <utility>
 
 namespace web {
 
@@ -333,13 +332,10 @@ void MainPage::MeldungKeyDown(const val& event)
 // back gesture), what waited for it shows now.
 void MainPage::MeldungClose()
 {
-    if (!m_afterMessage)
+    if (!m_report)
         return;
-    const mirelo::Rueckmeldung report = *std::exchange(m_afterMessage, std::nullopt);
-    if (report.meldungZuerst)
-        show(report.ansicht);
     focusWorkingPlace();
-    announce(report.ansage);
+    goOn();
 }
 
 void MainPage::Form2Close()
@@ -352,7 +348,8 @@ void MainPage::Form2Close()
 void MainPage::startFresh()
 {
     m_help.close();
-    m_afterMessage.reset();
+    m_report.reset();
+    m_stepsLeft.clear();
     m_trainer.emplace(*this, m_random);
     for (val& box : m_operationBoxes)
         box.set("checked", true);
@@ -370,12 +367,8 @@ void MainPage::startFresh()
 
 void MainPage::startSeries()
 {
-    mirelo::Rechenarten chosen;
-    for (std::size_t i = 0; i < m_operationBoxes.size(); ++i) {
-        if (m_operationBoxes[i]["checked"].as<bool>())
-            chosen.hinzu(mirelo::alleRechenarten[i]);
-    }
-    m_trainer->Starten(chosen, positiv["checked"].as<bool>());
+    m_trainer->Starten(mirelo::auswahlAus(m_operationBoxes, [](const val& box) { return box["checked"].as<bool>(); }),
+                       positiv["checked"].as<bool>());
 }
 
 // While the instructions cover the working surface, nothing under them can
@@ -406,14 +399,30 @@ void MainPage::focusWorkingPlace()
 
 void MainPage::zeigen(const mirelo::Rueckmeldung& report)
 {
-    if (!report.meldungZuerst)
-        show(report.ansicht);
-    if (report.meldung.empty()) {
-        announce(report.ansage);
-        return;
+    m_report = report;
+    m_stepsLeft = report.schritte();
+    goOn();
+}
+
+// The report's steps up to its message, whose closing goes on with the rest.
+void MainPage::goOn()
+{
+    while (m_report && !m_stepsLeft.empty()) {
+        const mirelo::Schritt step = m_stepsLeft.front();
+        m_stepsLeft.erase(m_stepsLeft.begin());
+        switch (step) {
+        case mirelo::Schritt::Meldung:
+            showMessage(m_report->meldung, m_report->urteil);
+            return;
+        case mirelo::Schritt::Ansicht:
+            show(m_report->ansicht);
+            break;
+        case mirelo::Schritt::Ansage:
+            announce(m_report->ansage);
+            break;
+        }
     }
-    m_afterMessage = report;
-    showMessage(report.meldung, report.urteil);
+    m_report.reset();
 }
 
 void MainPage::show(const mirelo::Ansicht& view)
@@ -426,10 +435,8 @@ void MainPage::show(const mirelo::Ansicht& view)
     setText(AufgabeText, view.AufgabeText);
     setText(m_spokenTask, view.aufgabeGesprochen);
     setText(Auswertung, view.auswertung);
-    // The bar runs over the answers graded so far. Before the first answer
-    // of a series it is empty on the scale it had.
-    if (view.bewertet() > 0)
-        ProgressBar1.set("max", view.bewertet());
+    if (const auto scale = view.balkenUmfang())
+        ProgressBar1.set("max", *scale);
     ProgressBar1.set("value", view.Richtige);
     Ergebnis.set("value", val(""));
     Ergebnis.call<void>("focus");

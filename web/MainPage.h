@@ -27,6 +27,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace web {
 
@@ -55,6 +56,7 @@ private:
     void grade();
     void startFresh();
     void startSeries();
+    void goOn();
     void show(const mirelo::Ansicht& view);
     void showMessage(const std::string& text, const std::string& verdict);
     void announce(const std::string& text);
@@ -87,9 +89,11 @@ private:
     std::array<val, 4> m_operationBoxes;
     HelpDialog m_help;
 
-    // What waits for the message to close: the next task after a wrong
-    // answer, and the announcement after any message.
-    std::optional<mirelo::Rueckmeldung> m_afterMessage;
+    // The report being shown and its steps still to come: what waits for
+    // the message to close (the next task after a wrong answer, and the
+    // announcement after any message).
+    std::optional<mirelo::Rueckmeldung> m_report;
+    std::vector<mirelo::Schritt> m_stepsLeft;
     mirelo::MersenneZufall m_random;
     std::optional<mirelo::Trainer> m_trainer;
 };
