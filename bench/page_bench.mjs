@@ -27,6 +27,7 @@ import { argv } from 'node:process';
 import { fileURLToPath } from 'node:url';
 
 import { serve } from '../scripts/serve-web.mjs';
+import { solve } from '../tests/TaskText.mjs';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 const puppeteer = createRequire(join(root, 'tests/web/package.json'))('puppeteer-core');
@@ -54,12 +55,6 @@ const browser = await puppeteer.launch({
 
 // The time in the page when the next frame after `change` is painted.
 const afterPaint = () => new Promise((done) => requestAnimationFrame(() => setTimeout(() => done(performance.now()))));
-
-function solve(task) {
-    const m = /^(\(-\d+\)|\d+) ([-+·:]) (\(-\d+\)|\d+) =$/.exec(task);
-    const [a, b] = [m[1], m[3]].map((n) => Number(n.replace(/[()]/g, '')));
-    return { '+': a + b, '-': a - b, '·': a * b, ':': a / b }[m[2]];
-}
 
 async function measure(name, slowdown) {
     const site = sites[name];

@@ -15,6 +15,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { serve } from './serve-web.mjs';
+import { solve } from '../tests/TaskText.mjs';
 
 const top = fileURLToPath(new URL('..', import.meta.url));
 const puppeteer = createRequire(join(top, 'tests/web/package.json'))('puppeteer-core');
@@ -41,9 +42,7 @@ async function shoot(name, { width, height, touch }, act) {
 
 // Answers the task shown: right, or one off.
 async function answer(page, right) {
-    const task = await page.$eval('#AufgabeText', (e) => e.textContent);
-    const [, a, op, b] = /^\(?(-?\d+)\)? (.) \(?(-?\d+)\)? =$/.exec(task).map((x, i) => (i === 2 ? x : Number(x)));
-    const result = { '+': a + b, '-': a - b, '·': a * b, ':': a / b }[op];
+    const result = solve(await page.$eval('#AufgabeText', (e) => e.textContent));
     await page.type('#Ergebnis', String(right ? result : result + 1));
     await page.keyboard.press('Enter');
 }

@@ -103,11 +103,7 @@ keys() {
 # The result of a task text as the window shows it: "(-3) · 4 =" gives -12.
 # Anything that is not such a task fails here instead of being evaluated.
 result_of() {
-    local operand='(\(-[0-9]{1,3}\)|[0-9]{1,3})'
-    [[ $1 =~ ^$operand\ (\+|-|·|:)\ $operand\ =$ ]] || fail "not a task: '$1'"
-    local t=${1//·/*}
-    t=${t//:/\/}
-    echo $(( ${t%=} ))
+    node "$(dirname "${BASH_SOURCE[0]}")/TaskText.mjs" "$1" || fail "no result"
 }
 
 # work_series SECONDS: the short series the program tests work in the real

@@ -102,8 +102,11 @@ lines_said() { said | wc -l; }
 # line FROM of what it said.
 heard() {
     local from=$1 pattern=$2
-    wait_for "Orca to say /$pattern/ (it said: $(said | tail -n +"$((from + 1))" | tr '\n' '|'))" 20 \
-        eval "said | tail -n +$((from + 1)) | grep -qE -- \"\$pattern\""
+    wait_for "Orca to say /$pattern/" 20 eval "said | tail -n +$((from + 1)) | grep -qE -- \"\$pattern\"" || {
+        echo "it said: $(said | tail -n +"$((from + 1))" | tr '\n' '|')" >&2
+        echo "where the focus went: $(grep -o 'locusOfFocus: \[[^]]*\]' "$work/orca.log" | tail -n 8 | tr '\n' '|')" >&2
+        return 1
+    }
 }
 # Orca has handled every event it took in: each one it queued it has taken
 # from its queue (or dropped in a flood of events), and each it began to

@@ -31,6 +31,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 import { serve } from '../../scripts/serve-web.mjs';
+import { solve } from '../TaskText.mjs';
 import { launchWebKit } from './webdriver.mjs';
 
 const zip = process.env.MIRELO_WEB_ZIP;
@@ -178,14 +179,6 @@ async function read(page) {
                 .filter((url) => new URL(url).origin !== location.origin && !url.startsWith('data:')),
         };
     });
-}
-
-// The result of a task as shown: "(-3) · 4 =" gives -12.
-function solve(task) {
-    const match = /^(\(-\d+\)|\d+) ([-+·:]) (\(-\d+\)|\d+) =$/.exec(task);
-    assert.ok(match, `a task reads "a op b =": ${task}`);
-    const [a, b] = [match[1], match[3]].map((n) => Number(n.replace(/[()]/g, '')));
-    return { '+': a + b, '-': a - b, '·': a * b, ':': a / b }[match[2]];
 }
 
 function spokenFor(task) {

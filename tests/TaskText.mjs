@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Reads a task text back, as a pupil reads it, for the page's tests, the
+// benchmarks, the screenshot scripts and (through its command line) the
+// shell tests: "(-3) · 4 =" gives -12. A negative number must stand in
+// parentheses and a non-negative one must not; anything that is not such a
+// task is an error, not a number.
+//   node tests/TaskText.mjs "TASK"   prints its result, or fails
+
+import { argv, exit, stderr } from 'node:process';
+import { fileURLToPath } from 'node:url';
+
+const operand = String.raw`(\(-\d{1,3}\)|\d{1,3})`;
+const task = new RegExp(`^${operand} ([-+·:]) ${operand} =$`);
+
+// The result of `text`, or an Error thrown where it is no task.
+export function solve(text) {
+    const match = task.exec(text);
+    if (!match)
+        throw new Error(`not a task: "${text}"`);
+    const [a, b] = [match[1], match[3]].map((n) => Number(n.replace(/[()]/g, '')));
+    return { '+': a + b, '-': a - b, '·': a * b, ':': a / b }[match[2]];
+}
+
+if (argv[1] === fileURLToPath(import.meta.url)) {
+    try {
+        console.log(solve(argv[2] ?? ''));
+    } catch (error) {
+        stderr.write(`${error.message}\n`);
+        exit(1);
+    }
+}
