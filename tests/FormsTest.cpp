@@ -97,11 +97,11 @@ public:
     HeardAnnouncements(const HeardAnnouncements&) = delete;
     HeardAnnouncements& operator=(const HeardAnnouncements&) = delete;
 
-    // What was said since the last call; waits up to five seconds for the
-    // first, as a held announcement is said once the window is active.
+    // What was said since the last call; waits for the first, as a held
+    // announcement is said once the window is active.
     QStringList take()
     {
-        static_cast<void>(QTest::qWaitFor([this] { return !m_heard.isEmpty(); }, 5000));
+        static_cast<void>(QTest::qWaitFor([this] { return !m_heard.isEmpty(); }, mirelo::test::platformWait));
         return std::exchange(m_heard, {});
     }
     // Whether anything was said since the last take().
@@ -301,7 +301,7 @@ private slots:
         form2 = std::make_unique<TForm2>(form1.get());
         form1->setHelpWindow(form2.get());
         form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form1.get(), mirelo::test::platformWait));
     }
     void cleanup()
     {
@@ -703,7 +703,7 @@ private slots:
         QFETCH(int, key);
         QTest::mouseClick(control<QPushButton>("Hilfe"), Qt::LeftButton);
         // A tool window counts as active with its main window; wait for the real thing.
-        QTRY_COMPARE(QApplication::activeWindow(), form2.get());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form2.get(), mirelo::test::platformWait);
         auto* ok = form2->findChild<QPushButton*>(QStringLiteral("Button1"));
         QCOMPARE(QApplication::focusWidget(), ok);
         QTest::keyClick(ok, Qt::Key(key));
@@ -869,17 +869,17 @@ private slots:
             return (w->frameGeometry().center() - desktop).manhattanLength() <= 2;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(form1->frameGeometry().height() > form1->height(),
-                                  "the window manager frames the window", 10000);
+                                  "the window manager frames the window", mirelo::test::platformWait);
         QTRY_VERIFY2_WITH_TIMEOUT(centred(form1.get()),
                                   qPrintable(QStringLiteral("frame %1,%2").arg(form1->frameGeometry().x())
-                                                 .arg(form1->frameGeometry().y())), 10000);
+                                                 .arg(form1->frameGeometry().y())), mirelo::test::platformWait);
         form1->move(form1->pos() + QPoint(200, 150));
-        QTRY_VERIFY(!centred(form1.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!centred(form1.get()), mirelo::test::platformWait);
         QTest::mouseClick(control<QPushButton>("Hilfe"), Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form2.get(), mirelo::test::platformWait));
         QTRY_VERIFY2_WITH_TIMEOUT(form2->frameGeometry().height() > form2->height(),
-                                  "the window manager frames the help", 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(centred(form2.get()), 10000);
+                                  "the window manager frames the help", mirelo::test::platformWait);
+        QTRY_VERIFY_WITH_TIMEOUT(centred(form2.get()), mirelo::test::platformWait);
     }
 
     // The whole main window with the keyboard alone, from the first key to ENDE.
@@ -936,10 +936,10 @@ private slots:
             key(Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("Hilfe"));
         key(Qt::Key_Return);
-        QTRY_COMPARE(QApplication::activeWindow(), form2.get());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form2.get(), mirelo::test::platformWait);
         key(Qt::Key_Return);
         QVERIFY(!form2->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form1.get(), mirelo::test::platformWait));
         QCOMPARE(focused(), QStringLiteral("Ergebnis"));
 
         // One more answer, then backwards round to "Neu": Enter starts afresh.
@@ -1110,13 +1110,13 @@ private slots:
         QWidget elsewhere; // another program's window
         elsewhere.show();
         elsewhere.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere, mirelo::test::platformWait));
         QVERIFY(answerRight());
         QVERIFY(answerRight());
         QVERIFY(heard.quiet());
 
         form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form1.get(), mirelo::test::platformWait));
         QCOMPARE(heard.take(), QStringList{QStringLiteral("Richtig. 2 von 2 gelöst, Zensur 1, Aufgabe: ")
                                            + readAloud(aufgabe())});
         QTest::qWait(50);
@@ -1267,7 +1267,7 @@ private slots:
         QVERIFY(form2->isVisible());
         QTimer::singleShot(0, form1.get(),
                            [this] { QTest::mouseClick(control<QPushButton>("Fertig"), Qt::LeftButton); });
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(mirelo::test::platformWait, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!form1->isVisible());
     }

@@ -79,7 +79,7 @@ class SessionTest : public QObject {
         ended = false;
         connect(control<QPushButton>("Fertig"), &QPushButton::clicked, this, [this] { ended = true; });
         form1->show();
-        return QTest::qWaitForWindowActive(form1.get());
+        return QTest::qWaitForWindowActive(form1.get(), mirelo::test::platformWait);
     }
 
     QString where() const { return QStringLiteral("seed %1, after %2").arg(seed).arg(lastEvent); }

@@ -26,6 +26,11 @@
 
 namespace mirelo::test {
 
+// How long a window test waits for the window system to report a state (a
+// window exposed, activated, framed, a held announcement said): the cap of
+// a wait that ends as soon as the state is there, set for a busy machine.
+inline constexpr int platformWait = 20000;
+
 // The control named `name` in `window`; a missing one ends the test run.
 template <typename W>
 W* control(const QWidget* window, const char* name)
