@@ -21,7 +21,8 @@ export function solve(text) {
     if (!match)
         throw new Error(`not a task: "${text}"`);
     const [a, b] = [match[1], match[3]].map((n) => Number(n.replace(/[()]/g, '')));
-    return { '+': a + b, '-': a - b, '·': a * b, ':': a / b }[match[2]];
+    // Whole numbers only: "0 · (-3)" is 0, not JavaScript's -0.
+    return { '+': a + b, '-': a - b, '·': a * b, ':': a / b }[match[2]] + 0;
 }
 
 if (argv[1] === fileURLToPath(import.meta.url)) {
