@@ -791,12 +791,11 @@ describe('offline, updated, locked down', () => {
         assert.equal(await build(page), 'A');
         makeVersionB(folder);
         blockWorker();
-        // The pupil opens the page anew, in another tab of the same browser.
-        const later = await context.newPage();
-        later.on('pageerror', (error) => errors.push(error.message));
-        await later.goto(own.url);
-        await works(later);
-        assert.equal(await build(later), 'B');
+        // The pupil leaves the page and opens it anew (no reload).
+        await page.goto('about:blank');
+        await page.goto(own.url);
+        await works(page);
+        assert.equal(await build(page), 'B');
         assert.ok(!own.requests.some((r) => r.path === '/sw.js' && r.status === 200));
         assert.deepEqual(errors, []);
         await context.close();
