@@ -45,9 +45,13 @@ window=$(window_titled "$title")
 
 # A read-only field's text, copied as a pupil could: click it, select all,
 # copy. The task, and the evaluation below it.
+# The clipboard is emptied first and read once the program has filled it:
+# under load the copy comes late, and the clipboard still held the last text.
 field_text() {
+    xclip -selection clipboard -i /dev/null
     xdotool mousemove --window "$window" "$1" "$2" click 1 key ctrl+a ctrl+c
-    xclip -o -selection clipboard 2>/dev/null || true
+    wait_for "the field's text on the clipboard" 20 eval '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]'
+    xclip -o -selection clipboard
 }
 task() { field_text 100 40; }
 evaluation_is() { [ "$(field_text 100 140)" = "$1" ]; }

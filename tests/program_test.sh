@@ -21,10 +21,13 @@ on_end '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"'
 # A click first drops what was selected before; a drag that began on
 # selected text would drag it away instead of selecting. The pause keeps the
 # click and the drag from making a double click.
+# The selection is emptied first and read once the program has taken it.
 field_text() {
+    xclip -selection primary -i /dev/null
     xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.6 \
         mousedown 1 mousemove --window "$window" "$3" "$4" mouseup 1
-    xclip -o -selection primary 2>/dev/null || true
+    wait_for "the field's text as the selection" 20 eval '[ -n "$(xclip -o -selection primary 2>/dev/null)" ]'
+    xclip -o -selection primary
 }
 task() { field_text 12 40 370 40; }
 evaluation() { field_text 12 116 470 165; } # it wraps onto a second line
