@@ -33,7 +33,10 @@ if [ "${1:-}" = --busy ]; then
                  "build-win:forms_tests|windows_msi|windows_screen_reader"; do
         [ -d "${suite%%:*}" ] || fail "no ${suite%%:*}/: run scripts/test.sh first"
         echo "== ${suite%%:*}: ${suite#*:}, $runs runs each beside two busy processes"
-        ctest --test-dir "${suite%%:*}" -R "${suite#*:}" --repeat until-fail:"$runs" --output-on-failure
+        # The page's test tools are there from the full run: not installed
+        # again before every run.
+        ctest --test-dir "${suite%%:*}" -R "${suite#*:}" --fixture-exclude-setup web_tools \
+              --repeat until-fail:"$runs" --output-on-failure
     done
     exit 0
 fi
