@@ -702,8 +702,7 @@ private slots:
     {
         QFETCH(int, key);
         QTest::mouseClick(control<QPushButton>("Hilfe"), Qt::LeftButton);
-        // A tool window counts as active with its main window; wait for the real thing.
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form2.get(), mirelo::test::platformWait);
+        QVERIFY(mirelo::test::waitForKeyboard(form2.get()));
         auto* ok = form2->findChild<QPushButton*>(QStringLiteral("Button1"));
         QCOMPARE(QApplication::focusWidget(), ok);
         QTest::keyClick(ok, Qt::Key(key));
@@ -908,7 +907,7 @@ private slots:
         QTimer closer;
         closer.setInterval(5);
         connect(&closer, &QTimer::timeout, this, [&] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
+            if (QWidget* box = mirelo::test::openMessage()) {
                 closer.stop();
                 boxTitle = box->windowTitle();
                 QTest::keyClick(box, Qt::Key_Return);
@@ -920,6 +919,8 @@ private slots:
         QCOMPARE(boxTitle, Title);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(auswertung(), QStringLiteral("1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4"));
+        // The window manager gives the keyboard back to the main window.
+        QVERIFY(mirelo::test::waitForKeyboard(form1.get()));
         QCOMPARE(focused(), QStringLiteral("Ergebnis"));
 
         // Tab past ENDE and the evaluation to "+", Space clears it: a new series.
@@ -936,7 +937,7 @@ private slots:
             key(Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("Hilfe"));
         key(Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form2.get(), mirelo::test::platformWait);
+        QVERIFY(mirelo::test::waitForKeyboard(form2.get()));
         key(Qt::Key_Return);
         QVERIFY(!form2->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(form1.get(), mirelo::test::platformWait));
