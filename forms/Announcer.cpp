@@ -4,6 +4,8 @@
 
 #include "Announcer.h"
 
+#include "Accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -22,8 +24,9 @@ public:
     explicit Notification(QWidget* window)
         : QWidget(window)
     {
-        static const bool installed = (QAccessible::installFactory(accessibleFor), true);
-        Q_UNUSED(installed);
+        provideAccessible<Notification>([](Notification* notification) {
+            return new QAccessibleWidget(notification, QAccessible::Notification);
+        });
         setObjectName(QStringLiteral("Ansage"));
         setFixedSize(0, 0);
         setFocusPolicy(Qt::NoFocus);
@@ -35,14 +38,6 @@ public:
         hide();
         setAccessibleName(text);
         show();
-    }
-
-private:
-    static QAccessibleInterface* accessibleFor(const QString&, QObject* object)
-    {
-        if (auto* notification = dynamic_cast<Notification*>(object))
-            return new QAccessibleWidget(notification, QAccessible::Notification);
-        return nullptr;
     }
 };
 

@@ -4,21 +4,10 @@
 
 #include "Memo.h"
 
+#include "Accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
-
-namespace {
-
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object);
-
-} // namespace
-
-Memo::Memo(QWidget* parent)
-    : QPlainTextEdit(parent)
-{
-    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
-    Q_UNUSED(installed);
-}
 
 void Memo::setSpokenText(const QString& text)
 {
@@ -139,11 +128,10 @@ private:
     QString spoken() const { return memo()->spokenText(); }
 };
 
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("Memo") && object)
-        return new MemoAccessible(static_cast<Memo*>(object));
-    return nullptr;
-}
-
 } // namespace
+
+Memo::Memo(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    provideAccessible<Memo>([](Memo* memo) { return new MemoAccessible(memo); });
+}

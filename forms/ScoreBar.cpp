@@ -4,6 +4,8 @@
 
 #include "ScoreBar.h"
 
+#include "Accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -37,20 +39,12 @@ private:
     ScoreBar* bar() const { return static_cast<ScoreBar*>(widget()); }
 };
 
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("ScoreBar") && object)
-        return new ScoreBarAccessible(static_cast<ScoreBar*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 ScoreBar::ScoreBar(QWidget* parent)
     : QWidget(parent)
 {
-    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
-    Q_UNUSED(installed);
+    provideAccessible<ScoreBar>([](ScoreBar* bar) { return new ScoreBarAccessible(bar); });
     setFocusPolicy(Qt::NoFocus);
 }
 

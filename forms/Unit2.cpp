@@ -4,6 +4,7 @@
 
 #include "Unit2.h"
 
+#include "Accessible.h"
 #include "Appearance.h"
 #include "Fenstertexte.h"
 
@@ -16,20 +17,12 @@ namespace {
 
 QString qt(const char* text) { return QString::fromUtf8(text); }
 
-QAccessibleInterface* accessibleFor(const QString&, QObject* object)
-{
-    if (auto* help = qobject_cast<TForm2*>(object))
-        return new QAccessibleWidget(help, QAccessible::Dialog);
-    return nullptr;
-}
-
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
-    Q_UNUSED(installed);
+    provideAccessible<TForm2>([](TForm2* help) { return new QAccessibleWidget(help, QAccessible::Dialog); });
     setObjectName(QString::fromLatin1(mirelo::texte::Form2.name));
     setWindowTitle(qt(mirelo::texte::Form2.text));
     setFont(Fonts::msSansSerif(11));

@@ -848,15 +848,22 @@ private slots:
         }
     }
 
+    // The help meets a screen reader as a dialog named by its title, which
+    // it reads out whole as it opens: the memory aid, then its one button.
     void screenReaderHearsTheHelp()
     {
-        for (const char* name : {"Label1", "Button1"}) {
-            auto* w = form2->findChild<QWidget*>(QString::fromLatin1(name));
-            QVERIFY(w);
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            const QString visible = w->property("text").toString();
-            QCOMPARE(a->text(QAccessible::Name), visible);
+        QAccessibleInterface* help = QAccessible::queryAccessibleInterface(form2.get());
+        QCOMPARE(help->role(), QAccessible::Dialog);
+        QCOMPARE(help->text(QAccessible::Name), form2->windowTitle());
+        QStringList heard;
+        for (int i = 0; i < help->childCount(); ++i) {
+            const QAccessibleInterface* part = help->child(i);
+            heard << QStringLiteral("%1: %2").arg(int(part->role())).arg(part->text(QAccessible::Name));
         }
+        const QStringList seen{
+            QStringLiteral("%1: %2").arg(int(QAccessible::StaticText)).arg(form2->findChild<QLabel*>("Label1")->text()),
+            QStringLiteral("%1: %2").arg(int(QAccessible::Button)).arg(QStringLiteral("OK"))};
+        QCOMPARE(heard, seen);
     }
 
     // Each window is centred on the desktop as a whole, frame and title bar
