@@ -4,7 +4,8 @@
 
 // Mirelo: mental arithmetic training for school children.
 
-#include "Appearance.h"
+#include "Outlines.h"
+#include "QtTexts.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Zufall.h"

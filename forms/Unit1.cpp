@@ -5,9 +5,11 @@
 #include "Unit1.h"
 
 #include "Announcer.h"
-#include "Appearance.h"
+#include "Contrast.h"
 #include "Fenstertexte.h"
+#include "Fonts.h"
 #include "Memo.h"
+#include "Placement.h"
 #include "ScoreBar.h"
 
 #include <QCheckBox>

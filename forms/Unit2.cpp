@@ -5,8 +5,9 @@
 #include "Unit2.h"
 
 #include "Accessible.h"
-#include "Appearance.h"
 #include "Fenstertexte.h"
+#include "Fonts.h"
+#include "Placement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

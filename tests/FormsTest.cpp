@@ -6,7 +6,9 @@
 // texts, message boxes and focus out.
 
 #include "SpokenTasks.h"
-#include "Appearance.h"
+#include "Contrast.h"
+#include "Outlines.h"
+#include "QtTexts.h"
 #include "WindowDriver.h"
 #include "ScoreBar.h"
 #include "Unit1.h"
@@ -248,36 +250,6 @@ private:
             contrast.setColor(role, Qt::white);
         contrast.setColor(QPalette::Link, QColor(0x00, 0x00, 0xee));
         QTest::newRow("high contrast") << contrast;
-    }
-
-    // How well the edge of `r` stands out from `face`: along each side, the
-    // strongest contrast across the edge (a pixel outside to two inside);
-    // the median along the side, so that rounded corners do not count; the
-    // weakest side.
-    static double outlineContrast(const QImage& shot, QRect r, const QColor& face)
-    {
-        const auto strongest = [&](QPoint at, QPoint inward) {
-            double best = 1;
-            for (int depth = -1; depth <= 2; ++depth) {
-                const QPoint p = at + inward * depth;
-                if (shot.rect().contains(p))
-                    best = std::max(best, contrastRatio(shot.pixelColor(p), face));
-            }
-            return best;
-        };
-        const auto side = [&](QPoint from, QPoint step, int length, QPoint inward) {
-            std::vector<double> along;
-            for (int i = 3; i < length - 3; ++i)
-                along.push_back(strongest(from + step * i, inward));
-            if (along.empty())
-                return 1.0;
-            std::nth_element(along.begin(), along.begin() + along.size() / 2, along.end());
-            return along[along.size() / 2];
-        };
-        return std::min({side(r.topLeft(), {1, 0}, r.width(), {0, 1}),
-                         side(r.bottomLeft(), {1, 0}, r.width(), {0, -1}),
-                         side(r.topLeft(), {0, 1}, r.height(), {1, 0}),
-                         side(r.topRight(), {0, 1}, r.height(), {-1, 0})});
     }
 
 private slots:
@@ -1207,7 +1179,7 @@ private slots:
 
         QStringList report;
         const auto check = [&](const QString& name, QRect r) {
-            const double ratio = outlineContrast(shot, r, face);
+            const double ratio = edgeContrast(shot, r, face, 1, 3);
             report << QStringLiteral("%1 %2").arg(name).arg(ratio, 0, 'f', 2);
             QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2 : 1 on %3").arg(name).arg(ratio, 0, 'f', 2)
                                                    .arg(face.name())));
