@@ -59,8 +59,7 @@ cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 echo "== The page, tested in Chromium, Firefox and WebKit"
-# Its texts are compared with what the window tests above recorded.
-uncached emcmake cmake -S . -B build-web -DBUILD_TESTING=ON -DMIRELO_WINDOW_TEXTS="$PWD/build/window-texts.json"
+uncached emcmake cmake -S . -B build-web -DBUILD_TESTING=ON
 cmake --build build-web --parallel "$jobs"
 ctest --test-dir build-web --output-on-failure
 

@@ -10,6 +10,7 @@
 #include "Outlines.h"
 #include "QtTexts.h"
 #include "WindowDriver.h"
+#include "WindowTexts.h"
 #include "ScoreBar.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -18,7 +19,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QJsonDocument>
@@ -953,9 +953,9 @@ private slots:
         QCOMPARE(QFontInfo(label->font()).pixelSize(), 13);
     }
 
-    // What the windows show at start, control by control: caption or text,
-    // tooltip and the name a screen reader is given. Written to the file that
-    // MIRELO_WINDOW_TEXTS names, where the page's test compares its own.
+    // What each control shows, its tooltip and the name a screen reader
+    // gives it, before a series starts: what the source of texts says, as
+    // on the page.
     void textsAsShown()
     {
         QJsonObject shown;
@@ -983,14 +983,20 @@ private slots:
             form2->findChild<QLabel*>(QStringLiteral("Label1"))->text());
         add(form2->findChild<QPushButton*>(QStringLiteral("Button1")),
             form2->findChild<QPushButton*>(QStringLiteral("Button1"))->text());
-        QCOMPARE(shown.size(), 19); // every control of both windows, each under its own name
-
-        const QString path = qEnvironmentVariable("MIRELO_WINDOW_TEXTS");
-        if (path.isEmpty())
-            return;
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-        QVERIFY(file.write(QJsonDocument(shown).toJson()) > 0);
+        // Every control of both windows, each under its own name, as the
+        // source of texts has it.
+        const QJsonObject source =
+            QJsonDocument::fromJson(QByteArray::fromStdString(mirelo::test::windowTextsJson())).object();
+        QCOMPARE(QStringList(shown.keys()), QStringList(source.keys()));
+        for (auto control = source.begin(); control != source.end(); ++control) {
+            for (const char* field : {"text", "hint", "name"}) {
+                const QString key = QString::fromLatin1(field);
+                QVERIFY2(shown[control.key()][key] == control.value()[key],
+                         qPrintable(QStringLiteral("%1 %2: shown \"%3\", the source has \"%4\"")
+                                        .arg(control.key(), key, shown[control.key()][key].toString(),
+                                             control.value()[key].toString())));
+            }
+        }
     }
 
     // The window takes its tasks from the random source it is given: one

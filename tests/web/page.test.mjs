@@ -9,7 +9,7 @@
 // the page without network after one visit, replaced by a new version, under
 // its security policy, and opened from a folder.
 //   MIRELO_WEB_ZIP      the zip to test
-//   MIRELO_WINDOW_TEXTS what the desktop window's test recorded
+//   MIRELO_WINDOW_TEXTS what both windows show of each control (this build's)
 //   MIRELO_ENGINE       chromium (default), firefox or webkit
 //   MIRELO_BROWSER      the browser (default /usr/bin/chromium, /usr/bin/firefox-esr,
 //                       WebKitGTK's MiniBrowser)
@@ -559,7 +559,7 @@ describe('other screens and languages', () => {
 
     test('every text is the desktop window\'s', async (t) => {
         assert.ok(windowTexts && existsSync(windowTexts),
-            `${windowTexts}: the desktop window's texts, written by the window tests of the normal build`);
+            `${windowTexts}: what both windows show, written by this build (window_texts)`);
         const desktop = JSON.parse(readFileSync(windowTexts, 'utf8'));
         const { page } = await open();
         const shown = {};
