@@ -1210,8 +1210,46 @@ private slots:
         qInfo("%s", qPrintable(report.join(QStringLiteral(", "))));
     }
 
+    // Where a control draws its text, inside its frame or bevel.
+    static QRect textArea(QWidget* w)
+    {
+        if (auto* box = qobject_cast<QCheckBox*>(w))
+            return styleRect(box, QStyle::SE_CheckBoxContents);
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        }
+        if (auto* label = qobject_cast<QLabel*>(w))
+            return label->contentsRect();
+        return w->rect().adjusted(3, 3, -3, -3); // a field: inside its frame
+    }
+
+    // How well the text drawn in `image` stands out from its background:
+    // the background is the colour most of the area has, the text's colour
+    // the one drawn that differs most from it (the core of a stroke, not
+    // its smoothed edge).
+    static std::pair<QColor, QColor> drawnText(const QImage& image)
+    {
+        QMap<QRgb, int> count;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++count[image.pixel(x, y)];
+        QRgb background = 0;
+        for (auto it = count.begin(); it != count.end(); ++it)
+            if (it.value() > count.value(background))
+                background = it.key();
+        QColor text = QColor::fromRgb(background);
+        for (auto it = count.begin(); it != count.end(); ++it)
+            if (contrastRatio(QColor::fromRgb(it.key()), QColor::fromRgb(background))
+                > contrastRatio(text, QColor::fromRgb(background)))
+                text = QColor::fromRgb(it.key());
+        return {text, QColor::fromRgb(background)};
+    }
+
     // Every text in both windows reads well (WCAG AA, 4.5 : 1) on its
-    // background, in a light, a dark and a high-contrast palette.
+    // background as it is drawn, in a light, a dark and a high-contrast
+    // palette.
     void everyTextReadsWell_data() { paletteRows(); }
     void everyTextReadsWell()
     {
@@ -1219,18 +1257,21 @@ private slots:
         const auto restore = usePalette(palette);
         startSeries();
         QVERIFY(answerRight());
+        ergebnis()->setText(QStringLiteral("-7")); // the answer field holds a text too
+        ergebnis()->clearFocus(); // no cursor in it
+        anleitung()->show(); // the instructions as they lay over the window
+        QCoreApplication::processEvents();
 
         QString lowest;
         double lowestRatio = 21;
         for (QWidget* window : {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get())}) {
             for (QWidget* w : window->findChildren<QWidget*>()) {
-                const bool hasText = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)
-                                  || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
-                if (!hasText)
+                if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w)
+                    && !qobject_cast<QPlainTextEdit*>(w))
                     continue;
-                const QWidget* surface = qobject_cast<QPlainTextEdit*>(w) ? static_cast<QPlainTextEdit*>(w)->viewport() : w;
-                const QColor text = surface->palette().color(surface->foregroundRole());
-                const QColor background = surface->palette().color(surface->backgroundRole());
+                QWidget* surface = qobject_cast<QPlainTextEdit*>(w) ? static_cast<QPlainTextEdit*>(w)->viewport() : w;
+                const QImage drawn = surface->grab(textArea(surface == w ? w : surface)).toImage();
+                const auto [text, background] = drawnText(drawn);
                 const double ratio = contrastRatio(text, background);
                 if (ratio < lowestRatio) {
                     lowestRatio = ratio;
@@ -1241,9 +1282,7 @@ private slots:
                                                       .arg(ratio, 0, 'f', 2)));
             }
         }
-        qInfo("lowest contrast: %s, %.2f : 1; the feedback address %.2f : 1", qPrintable(lowest), lowestRatio,
-              contrastRatio(control<QLabel>("eMailAdr")->palette().color(QPalette::WindowText),
-                            form1->palette().color(QPalette::Window)));
+        qInfo("lowest contrast: %s, %.2f : 1", qPrintable(lowest), lowestRatio);
     }
 
     // Last: it runs the event loop until the program would end.
