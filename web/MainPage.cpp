@@ -5,6 +5,7 @@
 #include "MainPage.h"
 
 #include "Rechenart.h"
+#include "Tastenfeld.h"
 
 #include <emscripten/bind.h>
 
@@ -148,11 +149,9 @@ MainPage::MainPage()
     , Neu(button(texte::Neu, "NeuClick"))
     , eMailAnsage(element("span", texte::eMailAnsage))
     , eMailAdr(element("a", texte::eMailAdr))
-    , Meldung(element("dialog", "message"))
-    , MeldungText(element("p"))
     , m_spokenTask(element("span", "spoken"))
-    , m_announcer(element("div", "spoken"))
     , m_operationBoxes{CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch}
+    , m_message([this] { messageClosed(); })
 {
     s_page = this;
     Form1.set("id", val("Form1"));
@@ -194,37 +193,13 @@ MainPage::MainPage()
     append(Form1, Neu);
     append(Form1, feedback);
 
-    // A message: the program's title as its caption, the text, one "OK".
-    val caption = element("h2", "caption");
-    caption.set("id", val("MeldungTitel"));
-    setText(caption, texte::titel);
-    MeldungText.set("id", val("MeldungText"));
-    val ok = element("button");
-    setText(ok, texte::ok);
-    ok.set("type", val("button"));
-    ok.set("autofocus", true);
-    val buttons = element("div", "buttons");
-    append(buttons, ok);
-    Meldung.set("id", val("Meldung"));
-    setAttribute(Meldung, "role", "alertdialog");
-    setAttribute(Meldung, "aria-labelledby", "MeldungTitel");
-    setAttribute(Meldung, "aria-describedby", "MeldungText");
-    append(Meldung, caption);
-    append(Meldung, MeldungText);
-    append(Meldung, buttons);
-    listen(ok, "click", "MeldungClick");
-    listen(Meldung, "keydown", "MeldungKeyDown");
-    listen(Meldung, "close", "MeldungClose");
-
-    m_announcer.set("id", val("Ansage"));
-    setAttribute(m_announcer, "aria-live", "polite");
     listen(m_help.root(), "close", "Form2Close");
 
     val body = document()["body"];
     append(body, Form1);
-    append(body, Meldung);
+    append(body, m_message.root());
     append(body, m_help.root());
-    append(body, m_announcer);
+    append(body, m_announcer.root());
     startFresh();
     val::global("requestAnimationFrame")(val::module_property("FirstFrame"));
 }
@@ -256,8 +231,8 @@ void MainPage::grade()
     m_trainer->ergebnisPruefen(Ergebnis["value"].as<std::string>(), decimalSeparator());
 }
 
-// A key of the keypad: a digit is appended, the minus changes the sign, the
-// arrow takes back the last character, Enter confirms.
+// A key of the keypad edits the answer (its value says which key it is);
+// Enter confirms.
 void MainPage::TastenfeldClick(const val& event)
 {
     const std::string key = event["currentTarget"]["value"].as<std::string>();
@@ -265,19 +240,13 @@ void MainPage::TastenfeldClick(const val& event)
         grade();
         return;
     }
-    std::string answer = Ergebnis["value"].as<std::string>();
-    if (key == texte::TasteMinus.name) {
-        answer = answer.starts_with('-') ? answer.substr(1) : '-' + answer;
-    } else if (key == texte::TasteZurueck.name) {
-        // One character, however many bytes of UTF-8 it takes.
-        while (!answer.empty() && (static_cast<unsigned char>(answer.back()) & 0xC0) == 0x80)
-            answer.pop_back();
-        if (!answer.empty())
-            answer.pop_back();
-    } else {
-        answer += key;
-    }
-    Ergebnis.set("value", answer);
+    const std::string answer = Ergebnis["value"].as<std::string>();
+    if (key == texte::TasteMinus.name)
+        Ergebnis.set("value", mirelo::getippt(answer, mirelo::Taste::Minus));
+    else if (key == texte::TasteZurueck.name)
+        Ergebnis.set("value", mirelo::getippt(answer, mirelo::Taste::Zurueck));
+    else
+        Ergebnis.set("value", mirelo::getippt(answer, mirelo::Taste::Ziffer, key.at(0)));
     Ergebnis.call<void>("focus");
 }
 
@@ -316,21 +285,8 @@ void MainPage::FertigClick()
     startFresh();
 }
 
-void MainPage::MeldungClick()
-{
-    Meldung.call<void>("close");
-}
-
-void MainPage::MeldungKeyDown(const val& event)
-{
-    // The Enter still held from the answer repeats: it must not press "OK".
-    if (event["repeat"].as<bool>())
-        event.call<void>("preventDefault");
-}
-
-// However the message was closed (OK, Enter, Space, Escape, the browser's
-// back gesture), what waited for it shows now.
-void MainPage::MeldungClose()
+// However the message was closed, what waited for it shows now.
+void MainPage::messageClosed()
 {
     if (!m_report)
         return;
@@ -360,7 +316,7 @@ void MainPage::startFresh()
     ProgressBar1.set("max", 100);
     ProgressBar1.set("value", 0);
     Ergebnis.set("value", val(""));
-    setText(m_announcer, "");
+    m_announcer.clear();
     setCovered(true);
     FormShow();
 }
@@ -412,13 +368,13 @@ void MainPage::goOn()
         m_stepsLeft.erase(m_stepsLeft.begin());
         switch (step) {
         case mirelo::Schritt::Meldung:
-            showMessage(m_report->meldung, m_report->urteil);
+            m_message.show(m_report->meldung, m_report->urteil);
             return;
         case mirelo::Schritt::Ansicht:
             show(m_report->ansicht);
             break;
         case mirelo::Schritt::Ansage:
-            announce(m_report->ansage);
+            m_announcer.say(m_report->ansage);
             break;
         }
     }
@@ -442,30 +398,6 @@ void MainPage::show(const mirelo::Ansicht& view)
     Ergebnis.call<void>("focus");
 }
 
-void MainPage::showMessage(const std::string& text, const std::string& verdict)
-{
-    setText(MeldungText, text);
-    // A screen reader names the message by its verdict, where it has one,
-    // and then reads its text: "Falsch. Richtig war: 6".
-    // (aria-labelledby would take precedence over aria-label.)
-    if (verdict.empty()) {
-        removeAttribute(Meldung, "aria-label");
-        setAttribute(Meldung, "aria-labelledby", "MeldungTitel");
-    } else {
-        removeAttribute(Meldung, "aria-labelledby");
-        setAttribute(Meldung, "aria-label", verdict);
-    }
-    Meldung.call<void>("showModal");
-}
-
-// A live region says a text once it changes; the same text again (a second
-// refused answer) is made to differ by a blank that is not heard.
-void MainPage::announce(const std::string& text)
-{
-    const bool same = m_announcer["textContent"].as<std::string>() == text;
-    setText(m_announcer, same ? text + "\u00A0" : text);
-}
-
 } // namespace web
 
 EMSCRIPTEN_BINDINGS(mainPage)
@@ -479,9 +411,6 @@ EMSCRIPTEN_BINDINGS(mainPage)
     function("NeuClick", +[](val) { web::s_page->NeuClick(); });
     function("FertigClick", +[](val) { web::s_page->FertigClick(); });
     function("HilfeClick", +[](val) { web::s_page->HilfeClick(); });
-    function("MeldungClick", +[](val) { web::s_page->MeldungClick(); });
-    function("MeldungKeyDown", +[](val event) { web::s_page->MeldungKeyDown(event); });
-    function("MeldungClose", +[](val) { web::s_page->MeldungClose(); });
     function("Form2Close", +[](val) { web::s_page->Form2Close(); });
     function("FirstFrame", &web::FirstFrame);
     function("LearnSeparator", +[](val) { web::decimalSeparator(); });

@@ -10,15 +10,17 @@
 //   DOM        <--zeigen(Rueckmeldung)-- mirelo::Trainer
 //
 // The controls, their texts and their Tab order are the desktop window's
-// (TForm1, texts from Fenstertexte.h). A message is a modal <dialog>; unlike
+// (TForm1, texts from Fenstertexte.h). A message is a MessageDialog; unlike
 // the desktop's message box it does not wait, so what the trainer reported
 // to be shown after it waits for the dialog to close. The help is
-// HelpDialog; screen readers hear the trainer's announcements from a live
-// region. Where fingers type, a keypad under the task gives the digits, the
-// minus sign and Enter.
+// HelpDialog; screen readers hear the trainer's announcements from a
+// LiveRegion. Where fingers type, a keypad under the task gives the digits,
+// the minus sign and Enter (its editing rule: Tastenfeld.h).
 
 #include "Dom.h"
 #include "HelpDialog.h"
+#include "LiveRegion.h"
+#include "MessageDialog.h"
 
 #include "Trainer.h"
 #include "TrainerFenster.h"
@@ -46,9 +48,6 @@ public:
     void NeuClick();
     void FertigClick();
     void HilfeClick();
-    void MeldungClick();
-    void MeldungKeyDown(const val& event);
-    void MeldungClose();
     void Form2Close();
 
 private:
@@ -58,8 +57,7 @@ private:
     void startSeries();
     void goOn();
     void show(const mirelo::Ansicht& view);
-    void showMessage(const std::string& text, const std::string& verdict);
-    void announce(const std::string& text);
+    void messageClosed();
     void setCovered(bool covered);
     void focusWorkingPlace();
 
@@ -81,13 +79,12 @@ private:
     val Neu;
     val eMailAnsage;
     val eMailAdr;
-    val Meldung;
-    val MeldungText;
     val m_spokenTask;
-    val m_announcer;
     // The operation boxes in the order of mirelo::alleRechenarten.
     std::array<val, 4> m_operationBoxes;
+    MessageDialog m_message;
     HelpDialog m_help;
+    LiveRegion m_announcer;
 
     // The report being shown and its steps still to come: what waits for
     // the message to close (the next task after a wrong answer, and the
