@@ -1053,7 +1053,7 @@ private slots:
     void announcesEachStep()
     {
         HeardAnnouncements heard(form1.get());
-        const auto task = [this] { return QStringLiteral("Aufgabe: ") + readAloud(aufgabe()); };
+        const auto task = [this] { return QStringLiteral("Aufgabe ") + readAloud(aufgabe()); };
 
         QTest::keyClick(anleitung(), Qt::Key_A);
         QCOMPARE(heard.take(), QStringList{QStringLiteral("Neue Serie. ") + task()});
@@ -1103,7 +1103,7 @@ private slots:
 
         form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1.get(), mirelo::test::platformWait));
-        QCOMPARE(heard.take(), QStringList{QStringLiteral("Richtig. 2 von 2 gelöst, Zensur 1, Aufgabe: ")
+        QCOMPARE(heard.take(), QStringList{QStringLiteral("Richtig. 2 von 2 gelöst, Zensur 1, Aufgabe ")
                                            + readAloud(aufgabe())});
         QTest::qWait(50);
         QVERIFY(heard.quiet()); // the older one is dropped

@@ -177,7 +177,7 @@ TEST_P(ScriptedTask, RedrawsUntilTheRulesHold)
     const std::string spoken = spokenTask(p.text).value_or("(not in spoken-tasks.tsv)");
     EXPECT_EQ(w.shown().aufgabeGesprochen, spoken);
     const std::string plusAgain = p.choice.rechenarten().leer() ? ", Plus-Aufgaben wieder gew\u00E4hlt" : "";
-    EXPECT_EQ(w.last.ansage, "Neue Serie" + plusAgain + ". Aufgabe: " + spoken);
+    EXPECT_EQ(w.last.ansage, "Neue Serie" + plusAgain + ". Aufgabe " + spoken);
     EXPECT_TRUE(random.values.empty()) << "draws left over";
 }
 
@@ -237,7 +237,7 @@ TEST(Starten, ShowsPromptAndPosesFirstTask)
     EXPECT_EQ(w.shown().Richtige, 0);
     EXPECT_EQ(w.shown().bewertet(), 0);
     EXPECT_TRUE(w.messages.empty());
-    EXPECT_EQ(w.last.ansage, "Neue Serie. Aufgabe: 0 plus 2");
+    EXPECT_EQ(w.last.ansage, "Neue Serie. Aufgabe 0 plus 2");
 }
 
 // Each series starts from a fresh seed: with the same seed twice in a row the
@@ -347,7 +347,7 @@ TEST_F(Answers, RightAnswerCountsWithoutMessage)
     EXPECT_EQ(w.answerField, "");
     EXPECT_EQ(w.last.schritte(), (std::vector{Schritt::Ansicht, Schritt::Ansage}));
     EXPECT_TRUE(parseTask(w.shown().AufgabeText)) << "the next task follows";
-    EXPECT_EQ(w.last.ansage, "Richtig. 1 von 1 gel\u00F6st, Zensur 1, Aufgabe: " + w.shown().aufgabeGesprochen);
+    EXPECT_EQ(w.last.ansage, "Richtig. 1 von 1 gel\u00F6st, Zensur 1, Aufgabe " + w.shown().aufgabeGesprochen);
 }
 
 TEST_F(Answers, WrongAnswerShowsTheRightResult)
@@ -366,7 +366,7 @@ TEST_F(Answers, WrongAnswerShowsTheRightResult)
     EXPECT_EQ(w.shown().Richtige, 0);
     EXPECT_EQ(w.answerField, "");
     EXPECT_EQ(w.last.urteil, "Falsch") << "heard with the message, before the result";
-    EXPECT_EQ(w.last.ansage, "0 von 1 gel\u00F6st, Zensur 6, Aufgabe: " + w.shown().aufgabeGesprochen);
+    EXPECT_EQ(w.last.ansage, "0 von 1 gel\u00F6st, Zensur 6, Aufgabe " + w.shown().aufgabeGesprochen);
 }
 
 TEST_F(Answers, ScoreFollowsEveryAnswer)
@@ -402,7 +402,7 @@ TEST_P(RefusedAnswer, ChangesNothing)
 
     w.answer(GetParam().text);
     ASSERT_EQ(w.messages.size(), 1u);
-    EXPECT_EQ(w.last.ansage, "Aufgabe: " + before.aufgabeGesprochen) << "the task is said again";
+    EXPECT_EQ(w.last.ansage, "Aufgabe " + before.aufgabeGesprochen) << "the task is said again";
     EXPECT_EQ(w.last.urteil, "") << "the message says it";
     EXPECT_EQ(w.messages[0].text, "Keine g\u00FCltige Eingabe");
     EXPECT_EQ(w.last.schritte(), (std::vector{Schritt::Ansicht, Schritt::Meldung, Schritt::Ansage}));
@@ -506,7 +506,7 @@ TEST(Ansage, IsWrittenForListening)
         const Rueckmeldung& r = w.last;
         const std::string& heard = r.ansage;
         SCOPED_TRACE(heard);
-        const std::string task = "Aufgabe: " + r.ansicht.aufgabeGesprochen;
+        const std::string task = "Aufgabe " + r.ansicht.aufgabeGesprochen;
         ASSERT_GE(heard.size(), task.size());
         ASSERT_EQ(heard.substr(heard.size() - task.size()), task) << "the task comes last";
         const std::string before = heard.substr(0, heard.size() - task.size());

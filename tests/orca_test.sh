@@ -125,7 +125,7 @@ quiet() {
 }
 # The task of Orca's last announcement, in words.
 task_heard() {
-    said | grep -oE "Aufgabe: $spoken_task" | tail -n 1 | sed 's/^Aufgabe: //'
+    said | grep -oE "Aufgabe $spoken_task" | tail -n 1 | sed 's/^Aufgabe //'
 }
 # The result of the task shown, read as a pupil at the keyboard can: Shift+Tab
 # onto the task field, select all, copy, Tab back to the answer. The text
@@ -168,9 +168,9 @@ quiet
 step "Klick und schon geht es los" start_program
 said | grep -q "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
 
-step "Neue Serie\. Aufgabe: $spoken_task" key a
+step "Neue Serie\. Aufgabe $spoken_task" key a
 right=$(result_shown)
-step "Richtig\. 1 von 1 gelöst, Zensur 1, Aufgabe: $spoken_task" answer "$right"
+step "Richtig\. 1 von 1 gelöst, Zensur 1, Aufgabe $spoken_task" answer "$right"
 
 # A wrong answer: "Falsch" is heard as the message comes up, before the
 # right result.
@@ -179,11 +179,11 @@ from=$(lines_said)
 step "Richtig war: $right" answer "$((right + 1))"
 said | tail -n +"$((from + 1))" | grep -E "Falsch|Richtig war" | head -n 1 | grep -q "Falsch" \
     || fail "\"Falsch\" was not heard before the right result: $(said | tail -n +"$((from + 1))" | tr '\n' '|')"
-step "1 von 2 gelöst, Zensur 4, Aufgabe: $spoken_task" key Return
+step "1 von 2 gelöst, Zensur 4, Aufgabe $spoken_task" key Return
 
 task=$(task_heard)
 step "Keine gültige Eingabe" answer abc
-step "Aufgabe: $task" key Return
+step "Aufgabe $task" key Return
 
 # The task field and the evaluation, as the focus comes onto them: the task
 # in words, the evaluation whole.
@@ -196,12 +196,12 @@ step "Dein Ergebnis" key Return
 
 # Every box cleared starts a new series; after the last "+" comes back on.
 # Each change puts the focus back into the answer field.
-step "Neue Serie\. Aufgabe: $spoken_task" key Tab Tab Tab space
-step "Neue Serie\. Aufgabe: $spoken_task" key Tab Tab Tab Tab space
-step "Neue Serie\. Aufgabe: $spoken_task" key Tab Tab Tab Tab Tab space
-step "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe: (minus )?[0-9]+ plus (minus )?[0-9]+" key Tab Tab Tab Tab Tab Tab space
+step "Neue Serie\. Aufgabe $spoken_task" key Tab Tab Tab space
+step "Neue Serie\. Aufgabe $spoken_task" key Tab Tab Tab Tab space
+step "Neue Serie\. Aufgabe $spoken_task" key Tab Tab Tab Tab Tab space
+step "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe (minus )?[0-9]+ plus (minus )?[0-9]+" key Tab Tab Tab Tab Tab Tab space
 
-if grep -E "Richtig war|Aufgabe: " "$work/said" | grep -qE '\(|·'; then
+if grep -E "Richtig war|Aufgabe " "$work/said" | grep -qE '\(|·'; then
     fail "a task was read as symbols: $(grep -E '\(|·' "$work/said" | head -n 1)"
 fi
 echo "Orca said the start hint, every task in words, right, wrong with \"Falsch\" first, refused, the evaluation with its grade, the help and a new series with \"+\" chosen again"

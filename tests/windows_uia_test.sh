@@ -66,7 +66,7 @@ logged() {
 spoken_task='(minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+'
 heard_result() {
     local said
-    said=$(grep -oE "Aufgabe: $spoken_task" "$log" | tail -n 1 | sed 's/^Aufgabe: //')
+    said=$(grep -oE "Aufgabe $spoken_task" "$log" | tail -n 1 | sed 's/^Aufgabe //')
     [[ $said =~ ^(minus )?([0-9]+)\ (plus|minus|mal|geteilt\ durch)\ (minus )?([0-9]+)$ ]] \
         || fail "no task heard: '$said'"
     local a=${BASH_REMATCH[2]} b=${BASH_REMATCH[5]}
@@ -139,13 +139,13 @@ notified() { logged "^notification	4	$processing	$1	$title\\|50032\\|$title\$"; 
 
 pupil "key a"
 xdotool key a
-notified "Neue Serie\\. Aufgabe: $spoken_task"
+notified "Neue Serie\\. Aufgabe $spoken_task"
 
 right=$(heard_result)
 pupil "right answer $right"
 keys "$right"
 xdotool key Return
-notified "Richtig\\. 1 von 1 gelöst, Zensur 1, Aufgabe: $spoken_task"
+notified "Richtig\\. 1 von 1 gelöst, Zensur 1, Aufgabe $spoken_task"
 
 right=$(heard_result)
 pupil "wrong answer $((right + 1))"
@@ -160,8 +160,8 @@ sleep 1
 
 pupil "Enter closes the message"
 xdotool key Return
-notified "1 von 2 gelöst, Zensur 4, Aufgabe: $spoken_task"
-task=$(grep -oE "Aufgabe: $spoken_task" "$log" | tail -n 1)
+notified "1 von 2 gelöst, Zensur 4, Aufgabe $spoken_task"
+task=$(grep -oE "Aufgabe $spoken_task" "$log" | tail -n 1)
 
 pupil "refused answer"
 keys abc

@@ -54,10 +54,11 @@ std::string zahlGesprochen(std::int32_t zahl)
 }
 
 // What a screen reader says of a task as it is posed, always last:
-// "Aufgabe: minus 3 mal 4".
+// "Aufgabe minus 3 mal 4". No colon: at their own settings screen readers
+// read it out ("Aufgabe Doppelpunkt").
 std::string aufgabeAnsage(const Ansicht& ansicht)
 {
-    return "Aufgabe: " + ansicht.aufgabeGesprochen;
+    return "Aufgabe " + ansicht.aufgabeGesprochen;
 }
 
 // One of the four operations, each with the same chance.

@@ -63,7 +63,7 @@ struct Rueckmeldung {
     // What a screen reader says once the view (and any message) is through,
     // written for listening: the verdict (unless the message gave it), what
     // changed that the pupil did not do, the score kept short, and the task
-    // last. "Richtig. 3 von 4 gelöst, Zensur 2, Aufgabe: 10 minus 4"
+    // last. "Richtig. 3 von 4 gelöst, Zensur 2, Aufgabe 10 minus 4"
     std::string ansage;
 
     // The order the pupil meets the parts in: the message (where there is

@@ -262,7 +262,7 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.answer, '');
             assert.equal(s.evaluation, Prompt);
             assert.equal(s.spoken, spokenFor(s.task));
-            assert.equal(s.live, `Neue Serie. Aufgabe: ${s.spoken}`);
+            assert.equal(s.live, `Neue Serie. Aufgabe ${s.spoken}`);
             assert.deepEqual(s.progress, [0, 100]);
         }],
         ['a right answer counts', async () => {
@@ -274,7 +274,7 @@ describe('a series worked with the keyboard', () => {
             assert.deepEqual(s.progress, [1, 1]);
             assert.equal(s.answer, '');
             assert.equal(s.focus, 'Ergebnis');
-            assert.match(s.live, /^Richtig\. 1 von 1 gelöst, Zensur 1, Aufgabe: /);
+            assert.match(s.live, /^Richtig\. 1 von 1 gelöst, Zensur 1, Aufgabe /);
             assert.ok(s.live.endsWith(s.spoken));
         }],
         ['a wrong answer: the message over the old task and the wrong answer', async () => {
@@ -308,7 +308,7 @@ describe('a series worked with the keyboard', () => {
             assert.deepEqual(s.progress, [1, 2]);
             assert.equal(s.answer, '');
             assert.equal(s.focus, 'Ergebnis');
-            assert.equal(s.live, `1 von 2 gelöst, Zensur 4, Aufgabe: ${s.spoken}`);
+            assert.equal(s.live, `1 von 2 gelöst, Zensur 4, Aufgabe ${s.spoken}`);
         }],
         ['a refused answer is emptied, then the message says why', async () => {
             await typeAnswer(page, '1,5');
@@ -324,7 +324,7 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.task, seen.task);
             assert.equal(s.evaluation, seen.evaluation);
             assert.equal(s.focus, 'Ergebnis');
-            assert.equal(s.live, `Aufgabe: ${s.spoken}`);
+            assert.equal(s.live, `Aufgabe ${s.spoken}`);
         }],
         ['Space closes a message too', async () => {
             await typeAnswer(page, String(solve(seen.task) - 1));
