@@ -1271,7 +1271,7 @@ private slots:
         QVERIFY(answerRight());
         ergebnis()->setText(QStringLiteral("-7")); // the answer field holds a text too
         ergebnis()->clearFocus(); // no cursor in it
-        anleitung()->show(); // the instructions as they lay over the window
+        anleitung()->show(); // the instructions too, as before a series
         QCoreApplication::processEvents();
 
         QString lowest;
@@ -1284,7 +1284,7 @@ private slots:
                 if (themedFaces && (qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w)))
                     continue;
                 QWidget* surface = qobject_cast<QPlainTextEdit*>(w) ? static_cast<QPlainTextEdit*>(w)->viewport() : w;
-                const QImage drawn = surface->grab(textArea(surface == w ? w : surface)).toImage();
+                const QImage drawn = surface->grab(textArea(surface)).toImage();
                 const auto [text, background] = drawnText(drawn);
                 const double ratio = contrastRatio(text, background);
                 if (ratio < lowestRatio) {
