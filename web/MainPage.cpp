@@ -245,8 +245,8 @@ void MainPage::TastenfeldClick(const val& event)
         Ergebnis.set("value", mirelo::getippt(answer, mirelo::Taste::Minus));
     else if (key == texte::TasteZurueck.name)
         Ergebnis.set("value", mirelo::getippt(answer, mirelo::Taste::Zurueck));
-    else
-        Ergebnis.set("value", mirelo::getippt(answer, mirelo::Taste::Ziffer, key.at(0)));
+    else if (key.size() == 1)
+        Ergebnis.set("value", mirelo::getippt(answer, mirelo::Taste::Ziffer, key.front()));
     Ergebnis.call<void>("focus");
 }
 
