@@ -50,21 +50,23 @@ xdotool windowfocus --sync "$output"
 xdotool mousemove --window "$output" 420 40 # over the answer field
 
 # What the protocol tells so far. A line of it begins with its time in
-# brackets; a request from the program carries "->".
+# brackets; a request from the program carries "->". An object is named
+# "wl_surface@16" by libwayland up to 1.22 (Debian 12), "wl_surface#16"
+# from 1.23 on (Debian 13).
 messages() { grep -aE '^\[ *[0-9]+\.[0-9]+\] ' "$protocol" || true; }
 # The surfaces of the windows the program made, in order, and of those
 # still standing.
 window_surfaces() {
-    messages | sed -nE 's/.*-> xdg_wm_base@[0-9]+\.get_xdg_surface\(new id xdg_surface@[0-9]+, (wl_surface@[0-9]+)\).*/\1/p'
+    messages | sed -nE 's/.*-> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(new id xdg_surface[@#][0-9]+, (wl_surface[@#][0-9]+)\).*/\1/p'
 }
-windows_made() { messages | grep -c -- '-> xdg_surface@[0-9]*\.get_toplevel(' || true; }
-windows_gone() { messages | grep -c -- '-> xdg_toplevel@[0-9]*\.destroy()' || true; }
+windows_made() { messages | grep -c -- '-> xdg_surface[@#][0-9]*\.get_toplevel(' || true; }
+windows_gone() { messages | grep -c -- '-> xdg_toplevel[@#][0-9]*\.destroy()' || true; }
 windows_standing() { [ $(($(windows_made) - $(windows_gone))) -eq "$1" ]; }
 main_surface() { window_surfaces | head -n 1; }
 newest_surface() { window_surfaces | tail -n 1; }
 # The surface that has the keyboard: the last enter, unless a leave followed.
 keyboard_on() {
-    messages | sed -nE 's/.*wl_keyboard@[0-9]+\.(enter\([0-9]+, (wl_surface@[0-9]+)|leave\().*/\2/p' | tail -n 1
+    messages | sed -nE 's/.*wl_keyboard[@#][0-9]+\.(enter\([0-9]+, (wl_surface[@#][0-9]+)|leave\().*/\2/p' | tail -n 1
 }
 has_keyboard() { local surface; surface=$($1) && [ -n "$surface" ] && [ "$(keyboard_on)" = "$surface" ]; }
 # The number of protocol lines so far, to look only at what follows.
@@ -73,7 +75,7 @@ mark() { messages | wc -l; }
 # then drew its main window anew.
 drew_after_key() {
     messages | tail -n +"$(($1 + 1))" | awk -v main="$(main_surface)" '
-        /wl_keyboard@[0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 1\)/ { pressed = 1 }
+        /wl_keyboard[@#][0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 1\)/ { pressed = 1 }
         pressed && index($0, "-> " main ".commit()") { found = 1 }
         END { exit !found }'
 }
