@@ -10,18 +10,21 @@
 // what it cannot do at all (touch, the accessibility tree, requests as they
 // go out) throws, so that a test reports it instead of passing unseen.
 
-import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
-import { createServer } from 'node:net';
 
-const Element = 'element-6066-11e4-a52e-4f735466cecf';
+import webdriver from 'selenium-webdriver';
+import http from 'selenium-webdriver/http/index.js';
+import portprober from 'selenium-webdriver/net/portprober.js';
+import remote from 'selenium-webdriver/remote/index.js';
+
+const { By, Capabilities, Key, WebDriver } = webdriver;
 
 // Debian's MiniBrowser, in the folder of the machine's architecture.
 const MiniBrowser = readdirSync('/usr/lib').map((arch) => `/usr/lib/${arch}/webkit2gtk-4.1/MiniBrowser`)
     .find((path) => existsSync(path));
 
 // puppeteer's names of the keys the tests press, as WebDriver codes them.
-const keyCodes = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', ArrowDown: '\uE015' };
+const keyCodes = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, ArrowDown: Key.ARROW_DOWN };
 function code(key) {
     if (keyCodes[key])
         return keyCodes[key];
@@ -30,57 +33,29 @@ function code(key) {
     return key;
 }
 
-async function freePort() {
-    const probe = createServer();
-    await new Promise((resolve) => probe.listen(0, '127.0.0.1', resolve));
-    const { port } = probe.address();
-    await new Promise((resolve) => probe.close(resolve));
-    return port;
-}
-
-// A driver on a free port, for one session: WebKitWebDriver runs one
-// browser at a time. `env` goes to both (the language is LANG's).
-async function startDriver(env) {
-    const port = await freePort();
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
-    let log = '';
-    driver.stderr.on('data', (chunk) => { log += chunk; });
-    const ended = new Promise((resolve) => driver.once('exit', resolve));
+// One session of WebKitWebDriver with a MiniBrowser of its own, its own
+// empty profile: WebKitWebDriver runs one browser at a time. `env` goes to
+// both (the language is LANG's). Quitting the session ends both.
+async function startSession(binary, args, env) {
+    const port = await portprober.findFreePort('127.0.0.1');
+    const service = new remote.DriverService('WebKitWebDriver', {
+        port,
+        args: [`--port=${port}`],
+        loopback: true,
+        env,
+    });
     // Should this process end by any other way, the driver ends with it and
     // closes its browser.
-    const kill = () => driver.kill();
+    const kill = () => service.kill();
     process.once('exit', kill);
-    const base = `http://127.0.0.1:${port}`;
-
-    async function send(method, path, body) {
-        const response = await fetch(base + path, {
-            method,
-            headers: { 'content-type': 'application/json' },
-            body: method === 'POST' ? JSON.stringify(body ?? {}) : undefined,
-        });
-        const { value } = await response.json();
-        if (value?.error)
-            throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
-        return value;
-    }
-    for (let tries = 0; ; ++tries) {
-        try {
-            await send('GET', '/status');
-            break;
-        } catch (error) {
-            if (tries === 100 || driver.exitCode !== null)
-                throw new Error(`WebKitWebDriver did not start: ${error.message}\n${log}`);
-            await new Promise((resolve) => setTimeout(resolve, 50));
-        }
-    }
-    return {
-        send,
-        async stop() {
-            driver.kill();
-            await ended;
-            process.off('exit', kill);
-        },
-    };
+    const capabilities = new Capabilities({ 'webkitgtk:browserOptions': { binary, args: ['--automation', ...args] } });
+    const executor = new http.Executor(service.start().then((url) => new http.HttpClient(url)));
+    const driver = WebDriver.createSession(executor, capabilities, async () => {
+        await service.kill();
+        process.off('exit', kill);
+    });
+    await driver.getSession();
+    return driver;
 }
 
 // MiniBrowsers as puppeteer's Browser: `args` go to each (`--dark-mode`,
@@ -92,17 +67,7 @@ export async function launchWebKit({ binary = MiniBrowser, args = [], env = proc
     const browser = {
         // Every page is a browser of its own, with its own empty profile.
         async newPage() {
-            const driver = await startDriver(env);
-            const session = await driver.send('POST', '/session', {
-                capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation', ...args] } } },
-            }).catch(async (error) => {
-                await driver.stop();
-                throw error;
-            });
-            const page = new Page(driver.send, session.sessionId, async () => {
-                pages.delete(page);
-                await driver.stop();
-            });
+            const page = new Page(await startSession(binary, args, env), () => pages.delete(page));
             pages.add(page);
             return page;
         },
@@ -145,69 +110,64 @@ function listen() {
     };
 }
 
-class ElementHandle {
-    constructor(reference) {
-        this.reference = reference;
-    }
-}
-
 class Page {
-    #send;
-    #session;
+    #driver;
     #closed;
     #errorListeners = [];
     #held = new Set();
     // The window of the session this page is, and which window the session
     // has in hand (shared by the session's pages): commands go to the
     // session's current window, so each page makes itself current first.
-    #window = null;
+    #window;
     #current;
     #ownsSession;
 
-    constructor(send, session, closed, window = null, current = { window: null }) {
-        this.#send = send;
-        this.#session = session;
+    constructor(driver, closed, window = null, current = { window: null }) {
+        this.#driver = driver;
         this.#closed = closed;
         this.#window = window;
         this.#current = current;
         this.#ownsSession = window === null;
         this.keyboard = {
-            press: async (key) => this.#keys([{ type: 'keyDown', value: code(key) }, { type: 'keyUp', value: code(key) }]),
+            press: async (key) => (await this.#actions()).keyDown(code(key)).keyUp(code(key)).perform(),
             // WebKit sends no second keydown for a key that is down already:
             // a held key's repeat cannot be made.
             down: async (key) => {
                 if (this.#held.has(key))
                     throw new Error(`WebDriver in WebKit cannot repeat the held key ${key}`);
                 this.#held.add(key);
-                await this.#keys([{ type: 'keyDown', value: code(key) }]);
+                await (await this.#actions()).keyDown(code(key)).perform();
             },
             up: async (key) => {
                 this.#held.delete(key);
-                await this.#keys([{ type: 'keyUp', value: code(key) }]);
+                await (await this.#actions()).keyUp(code(key)).perform();
             },
-            type: async (text) => this.#keys([...text].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }])),
+            type: async (text) => (await this.#actions()).sendKeys(text).perform(),
         };
     }
 
-    async #command(method, path, body) {
-        if (this.#session === null)
+    // The session, with this page's window in hand.
+    async #session() {
+        if (this.#driver === null)
             throw new Error('the page is closed');
-        this.#window ??= await this.#send('GET', `/session/${this.#session}/window`);
+        this.#window ??= await this.#driver.getWindowHandle();
         if (this.#current.window !== this.#window) {
-            await this.#send('POST', `/session/${this.#session}/window`, { handle: this.#window });
+            await this.#driver.switchTo().window(this.#window);
             this.#current.window = this.#window;
         }
-        return this.#send(method, `/session/${this.#session}${path}`, body);
+        return this.#driver;
+    }
+
+    async #actions() {
+        return (await this.#session()).actions();
     }
 
     // Another window of this page's browser, as a page of its own.
     async newWindow() {
-        const { handle } = await this.#command('POST', '/window/new', { type: 'tab' });
-        return new Page(this.#send, this.#session, async () => {}, handle, this.#current);
-    }
-
-    #keys(actions) {
-        return this.#command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+        const driver = await this.#session();
+        await driver.switchTo().newWindow('tab');
+        this.#current.window = await driver.getWindowHandle();
+        return new Page(driver, () => {}, this.#current.window, this.#current);
     }
 
     on(event, listener) {
@@ -221,71 +181,62 @@ class Page {
     // Hands the errors the page gathered since the last call to the
     // listeners.
     async #collect() {
-        const errors = await this.#run('return window.mireloErrors ? window.mireloErrors.splice(0) : [];', []);
+        const errors = await (await this.#session())
+            .executeScript('return window.mireloErrors ? window.mireloErrors.splice(0) : [];');
         for (const message of errors)
             this.#errorListeners.forEach((listener) => listener(message));
     }
 
     async #loaded() {
-        await this.#run(`(${listen})();`, []);
-    }
-
-    #run(script, args) {
-        return this.#command('POST', '/execute/sync', { script, args });
+        await (await this.#session()).executeScript(`(${listen})();`);
     }
 
     async setViewport({ width, height, hasTouch = false }) {
         if (hasTouch)
             throw new Error('WebDriver in WebKit cannot emulate a touch screen');
         // The window so big that its page has the size asked for.
-        await this.#command('POST', '/window/rect', { width, height });
-        const [innerWidth, innerHeight] = await this.#run('return [innerWidth, innerHeight];', []);
-        await this.#command('POST', '/window/rect', { width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+        const driver = await this.#session();
+        await driver.manage().window().setRect({ width, height });
+        const [innerWidth, innerHeight] = await driver.executeScript('return [innerWidth, innerHeight];');
+        await driver.manage().window().setRect({ width: 2 * width - innerWidth, height: 2 * height - innerHeight });
     }
 
     async goto(url) {
-        await this.#command('POST', '/url', { url });
+        await (await this.#session()).get(url);
         await this.#loaded();
     }
 
     async reload() {
-        await this.#command('POST', '/refresh');
+        await (await this.#session()).navigate().refresh();
         await this.#loaded();
     }
 
     // The page that started the browser ends its session, and the browser
     // with it; a further window of it only closes.
     async close() {
-        if (this.#session === null)
+        if (this.#driver === null)
             return;
-        if (this.#ownsSession) {
-            const session = this.#session;
-            this.#session = null;
-            await this.#send('DELETE', `/session/${session}`).catch(() => {});
-        } else {
-            await this.#command('DELETE', '/window').catch(() => {});
-            this.#current.window = null;
-            this.#session = null;
-        }
-        await this.#closed();
+        const driver = this.#ownsSession ? this.#driver : await this.#session();
+        this.#driver = null;
+        await (this.#ownsSession ? driver.quit() : driver.close()).catch(() => {});
+        this.#current.window = null;
+        this.#closed();
     }
 
-    // Runs `fn` in the page with `args` (element handles among them) and
-    // resolves to what it returns or resolves to; a string is run as it
-    // stands.
+    // Runs `fn` in the page with `args` (elements among them) and resolves
+    // to what it returns or resolves to; a string is run as it stands.
     async evaluate(fn, ...args) {
+        const driver = await this.#session();
         if (typeof fn === 'string') {
-            await this.#run(`${fn};\nreturn null;`, []);
+            await driver.executeScript(fn);
             return undefined;
         }
-        const wrapped = args.map((arg) => (arg instanceof ElementHandle ? { [Element]: arg.reference } : arg));
-        const { value, error } = await this.#command('POST', '/execute/async', {
-            script: `const done = arguments[arguments.length - 1];
-                Promise.resolve().then(() => (${fn})(...[...arguments].slice(0, -1)))
-                    .then((value) => done({ value: value === undefined ? null : value }),
-                          (error) => done({ error: String(error && error.stack || error) }));`,
-            args: wrapped,
-        });
+        const { value, error } = await driver.executeAsyncScript(
+            `const done = arguments[arguments.length - 1];
+            Promise.resolve().then(() => (${fn})(...[...arguments].slice(0, -1)))
+                .then((value) => done({ value: value === undefined ? null : value }),
+                      (error) => done({ error: String(error && error.stack || error) }));`,
+            ...args);
         await this.#collect();
         if (error)
             throw new Error(`in the page: ${error}`);
@@ -293,15 +244,15 @@ class Page {
     }
 
     async $(selector) {
-        const found = await this.#command('POST', '/elements', { using: 'css selector', value: selector });
-        return found.length ? new ElementHandle(found[0][Element]) : null;
+        const found = await (await this.#session()).findElements(By.css(selector));
+        return found[0] ?? null;
     }
 
     async $eval(selector, fn, ...args) {
-        const handle = await this.$(selector);
-        if (!handle)
+        const element = await this.$(selector);
+        if (!element)
             throw new Error(`no element matches ${selector}`);
-        return this.evaluate(fn, handle, ...args);
+        return this.evaluate(fn, element, ...args);
     }
 
     focus(selector) {
@@ -309,10 +260,10 @@ class Page {
     }
 
     async click(selector) {
-        const handle = await this.$(selector);
-        if (!handle)
+        const element = await this.$(selector);
+        if (!element)
             throw new Error(`no element matches ${selector}`);
-        await this.#command('POST', `/element/${handle.reference}/click`);
+        await element.click();
         await this.#collect();
     }
 
