@@ -304,7 +304,7 @@ void TForm1::zeigen(const mirelo::Rueckmeldung& report)
     for (const mirelo::Schritt step : report.schritte()) {
         switch (step) {
         case mirelo::Schritt::Meldung:
-            showMessage(qt(report.meldung), qt(report.urteil));
+            showMessage(qt(report.meldung), qt(report.meldungGesprochen), qt(report.urteil));
             break;
         case mirelo::Schritt::Ansicht:
             showView(report.ansicht);
@@ -332,20 +332,23 @@ void TForm1::showView(const mirelo::Ansicht& view)
     Aufgabe->setPlainText(qt(view.AufgabeText));
     Aufgabe->setSpokenText(qt(view.aufgabeGesprochen));
     Auswertung->setPlainText(qt(view.auswertung));
+    Auswertung->setSpokenText(qt(view.auswertungGesprochen));
     if (const auto scale = view.balkenUmfang())
         ProgressBar1->setMaximum(*scale);
     ProgressBar1->setValue(view.Richtige);
     Ergebnis->clear();
 }
 
-void TForm1::showMessage(const QString& text, const QString& verdict)
+void TForm1::showMessage(const QString& text, const QString& spoken, const QString& verdict)
 {
     QMessageBox box(QMessageBox::NoIcon, qt(texte::titel), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("Meldung"));
     // A screen reader names the message by its verdict, where it has one,
-    // and then reads its text: "Falsch. Richtig war: 6".
+    // and then reads its text in words: "Falsch. Richtig war minus 6".
     if (!verdict.isEmpty())
         box.setAccessibleName(verdict);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(spoken);
     // Wide enough that the frame shows the whole caption.
     box.setStyleSheet(QStringLiteral("QLabel { min-width: 12em; }"));
     box.exec();

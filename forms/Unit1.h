@@ -59,7 +59,7 @@ private:
 
     void startSeries();
     void showView(const mirelo::Ansicht& view);
-    void showMessage(const QString& text, const QString& verdict);
+    void showMessage(const QString& text, const QString& spoken, const QString& verdict);
     void followPalette();
     void uncoverWorkingSurface();
 

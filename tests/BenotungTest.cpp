@@ -61,25 +61,27 @@ struct Sentence {
     Wertung score;
     const char* separator;
     const char* written;
-    const char* spoken;
+    const char* readAloud;
+    const char* announced;
 };
 
 TEST(Auswertung, WrittenAndSpoken)
 {
     const Sentence table[] = {
         {{1, 1, 100.0, 1}, ",", "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1",
-         "1 von 1 gel\u00F6st, Zensur 1"},
+         "1 von 1 Aufgabe richtig entspricht 100 Komma 0 Prozent und damit Zensur 1", "1 von 1 gel\u00F6st, Zensur 1"},
         {{3, 4, 75.0, 3}, ",", "3 von 4 Aufgaben richtig entspricht 75,0% und damit Zensur: 3",
-         "3 von 4 gel\u00F6st, Zensur 3"},
+         "3 von 4 Aufgaben richtig entspricht 75 Komma 0 Prozent und damit Zensur 3", "3 von 4 gel\u00F6st, Zensur 3"},
         {{0, 2, 0.0, 6}, ".", "0 von 2 Aufgaben richtig entspricht 0.0% und damit Zensur: 6",
-         "0 von 2 gel\u00F6st, Zensur 6"},
-        // Heard as the grade says, not as "82 Prozent".
+         "0 von 2 Aufgaben richtig entspricht 0 Komma 0 Prozent und damit Zensur 6", "0 von 2 gel\u00F6st, Zensur 6"},
+        // Announced as the grade says, not as "82 Prozent".
         {{9, 11, 81.81818181818181, 3}, ",", "9 von 11 Aufgaben richtig entspricht 81,8% und damit Zensur: 3",
-         "9 von 11 gel\u00F6st, Zensur 3"},
+         "9 von 11 Aufgaben richtig entspricht 81 Komma 8 Prozent und damit Zensur 3", "9 von 11 gel\u00F6st, Zensur 3"},
     };
     for (const auto& row : table) {
         EXPECT_EQ(auswertungsSatz(row.score, row.separator), row.written);
-        EXPECT_EQ(auswertungGesprochen(row.score), row.spoken);
+        EXPECT_EQ(auswertungsSatzGesprochen(row.score), row.readAloud);
+        EXPECT_EQ(wertungKurz(row.score), row.announced);
     }
 }
 

@@ -68,6 +68,7 @@ struct Message {
     QString title;
     QString heardName; // what a screen reader names it by
     QString text;
+    QString heardText; // and what it reads of its text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
     QString answerWhileShown;
@@ -192,8 +193,14 @@ private:
         const mirelo::test::MessageWatcher watcher(this, 5, [&](QMessageBox* box) {
             if (seen)
                 return; // only the first
-            seen = Message{box->windowTitle(), QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
-                           box->text(), box->icon(), int(box->buttons().size()), ergebnis()->text()};
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(box);
+            QString heardText;
+            for (int i = 0; i < heard->childCount() && heardText.isEmpty(); ++i) {
+                if (heard->child(i)->role() == QAccessible::StaticText)
+                    heardText = heard->child(i)->text(QAccessible::Name);
+            }
+            seen = Message{box->windowTitle(), heard->text(QAccessible::Name), box->text(), heardText,
+                           box->icon(),        int(box->buttons().size()),     ergebnis()->text()};
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         ergebnis()->setText(text);
@@ -452,6 +459,8 @@ private slots:
         QVERIFY(message);
         QCOMPARE(message->title, Title);
         QCOMPARE(message->text, QStringLiteral("Richtig war: %1").arg(result));
+        // Heard without the colon, a negative result as "minus 6".
+        QCOMPARE(message->heardText, QStringLiteral("Richtig war %1%2").arg(result < 0 ? "minus " : "").arg(std::abs(result)));
         QCOMPARE(message->icon, QMessageBox::NoIcon);
         QCOMPARE(message->buttonCount, 1);
         QCOMPARE(message->answerWhileShown, QString::number(result - 1));
@@ -771,13 +780,13 @@ private slots:
     }
 
     // What a screen reader hears of each control: the visible text, through
-    // the control's name or its text.
+    // the control's name or its text, its signs in words.
     void screenReaderHearsWhatIsVisible_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("heard");
-        QTest::newRow("eMailAdr") << "eMailAdr" << QStringLiteral("Feedback-Adresse: %1"); // %1: the address
-        QTest::newRow("eMailAnsage") << "eMailAnsage" << QStringLiteral("Verbesserungsvorschläge nur schriftlich an:");
+        QTest::newRow("eMailAdr") << "eMailAdr" << QStringLiteral("Feedback-Adresse, %1"); // %1: the address
+        QTest::newRow("eMailAnsage") << "eMailAnsage" << QStringLiteral("Verbesserungsvorschläge nur schriftlich an");
         QTest::newRow("Neu") << "Neu" << QStringLiteral("Neu");
         QTest::newRow("Hilfe") << "Hilfe" << QStringLiteral("Hilfe");
         QTest::newRow("Fertig") << "Fertig" << QStringLiteral("ENDE");
@@ -806,14 +815,17 @@ private slots:
         QCOMPARE(a->text(QAccessible::Name), heard);
         // A text field's content is read through its text, not its name:
         // the task as a person reads it aloud, the other fields as they
-        // stand. It is all one line, so a screen reader that reads the line
-        // under the cursor reads it whole.
+        // stand but for signs a screen reader would say as words. It is all
+        // one line, so a screen reader that reads the line under the cursor
+        // reads it whole.
         if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
             QAccessibleTextInterface* text = a->textInterface();
             QVERIFY(text);
             const QString all = text->text(0, text->characterCount());
             if (name == QLatin1String("Aufgabe"))
                 QCOMPARE(all, readAloud(edit->toPlainText()));
+            else if (name == QLatin1String("Auswertung"))
+                QCOMPARE(all, QStringLiteral("1 von 1 Aufgabe richtig entspricht 100 Komma 0 Prozent und damit Zensur 1"));
             else
                 QCOMPARE(all, edit->toPlainText().simplified());
             int start = -1, end = -1;
@@ -822,7 +834,8 @@ private slots:
     }
 
     // The help meets a screen reader as a dialog named by its title, which
-    // it reads out whole as it opens: the memory aid, then its one button.
+    // it reads out whole as it opens: the memory aid with its signs in words,
+    // then its one button.
     void screenReaderHearsTheHelp()
     {
         QAccessibleInterface* help = QAccessible::queryAccessibleInterface(form2.get());
@@ -833,10 +846,12 @@ private slots:
             const QAccessibleInterface* part = help->child(i);
             heard << QStringLiteral("%1: %2").arg(int(part->role())).arg(part->text(QAccessible::Name));
         }
-        const QStringList seen{
-            QStringLiteral("%1: %2").arg(int(QAccessible::StaticText)).arg(form2->findChild<QLabel*>("Label1")->text()),
-            QStringLiteral("%1: %2").arg(int(QAccessible::Button)).arg(QStringLiteral("OK"))};
-        QCOMPARE(heard, seen);
+        const QString aid = QString::fromUtf8(mirelo::texte::Label1.zugaenglicherName);
+        const QStringList expected{QStringLiteral("%1: %2").arg(int(QAccessible::StaticText)).arg(aid),
+                                   QStringLiteral("%1: %2").arg(int(QAccessible::Button)).arg(QStringLiteral("OK"))};
+        QCOMPARE(heard, expected);
+        const QRegularExpression sign(QStringLiteral("[^\\w\\s.,]"), QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY2(!aid.contains(sign), qPrintable(aid));
     }
 
     // Each window is centred on the desktop as a whole, frame and title bar

@@ -4,9 +4,10 @@
 
 // Reads a task text back, as a pupil reads it, for the page's tests, the
 // benchmarks, the screenshot scripts and (through its command line) the
-// shell tests: "(-3) · 4 =" gives -12. A negative number must stand in
-// parentheses and a non-negative one must not; anything that is not such a
-// task is an error, not a number.
+// shell tests: "(-3) · 4 =" gives -12, and a screen reader hears it as
+// "minus 3 mal 4". A negative number must stand in parentheses and a
+// non-negative one must not; anything that is not such a task is an error,
+// not a number.
 //   node tests/TaskText.mjs "TASK"   prints its result, or fails
 
 import { argv, exit, stderr } from 'node:process';
@@ -15,14 +16,30 @@ import { fileURLToPath } from 'node:url';
 const operand = String.raw`(\(-\d{1,3}\)|\d{1,3})`;
 const task = new RegExp(`^${operand} ([-+·:]) ${operand} =$`);
 
-// The result of `text`, or an Error thrown where it is no task.
-export function solve(text) {
+function parse(text) {
     const match = task.exec(text);
     if (!match)
         throw new Error(`not a task: "${text}"`);
-    const [a, b] = [match[1], match[3]].map((n) => Number(n.replace(/[()]/g, '')));
+    return { a: Number(match[1].replace(/[()]/g, '')), sign: match[2], b: Number(match[3].replace(/[()]/g, '')) };
+}
+
+// A number read aloud: -6 is "minus 6".
+export function spokenNumber(n) {
+    return n < 0 ? `minus ${-n}` : String(n);
+}
+
+// `text` read aloud, or an Error thrown where it is no task.
+export function spoken(text) {
+    const { a, sign, b } = parse(text);
+    const words = { '+': 'plus', '-': 'minus', '·': 'mal', ':': 'geteilt durch' }[sign];
+    return `${spokenNumber(a)} ${words} ${spokenNumber(b)}`;
+}
+
+// The result of `text`, or an Error thrown where it is no task.
+export function solve(text) {
+    const { a, sign, b } = parse(text);
     // Whole numbers only: "0 · (-3)" is 0, not JavaScript's -0.
-    return { '+': a + b, '-': a - b, '·': a * b, ':': a / b }[match[2]] + 0;
+    return { '+': a + b, '-': a - b, '·': a * b, ':': a / b }[sign] + 0;
 }
 
 if (argv[1] === fileURLToPath(import.meta.url)) {

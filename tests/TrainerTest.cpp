@@ -471,6 +471,36 @@ bool hasOrdinalTrap(const std::string& text)
     return false;
 }
 
+// Whether a screen reader at its own settings says a text as it stands:
+// letters, figures, blanks, full stops and commas, and a hyphen that joins
+// two words ("Plus-Aufgaben"). Any other sign it reads out as a word
+// ("Doppelpunkt", "Strich", "größer als", "Eckige Klammer auf").
+bool forTheEar(const std::string& text)
+{
+    static const std::array<std::string, 7> umlauts{"\u00E4", "\u00F6", "\u00FC", "\u00C4",
+                                                    "\u00D6", "\u00DC", "\u00DF"};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (std::isalnum(byte) || byte == ' ' || byte == '.' || byte == ',')
+            continue;
+        if (byte == '-' && i > 0 && i + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[i - 1]))
+            && std::isalpha(static_cast<unsigned char>(text[i + 1])))
+            continue;
+        const auto umlaut = std::find_if(umlauts.begin(), umlauts.end(),
+                                         [&](const std::string& u) { return text.compare(i, u.size(), u) == 0; });
+        if (umlaut == umlauts.end())
+            return false;
+        i += umlaut->size() - 1;
+    }
+    return true;
+}
+
+// A result read aloud: "minus 6".
+std::string spokenNumber(const std::string& number)
+{
+    return number.starts_with('-') ? "minus " + number.substr(1) : number;
+}
+
 // The rules of every announcement, checked over a long series of everything a
 // pupil does: right, wrong and refused answers, new series, box changes down
 // to no box at all.
@@ -485,6 +515,7 @@ TEST(Ansage, IsWrittenForListening)
     for (int i = 0; i < 5000; ++i) {
         Step step = Step::Start;
         bool boxesEmpty = false;
+        std::string result;
         const auto roll = pupil() % 100;
         if (i == 0 || roll < 3) {
             w.start();
@@ -497,6 +528,7 @@ TEST(Ansage, IsWrittenForListening)
             w.answer(right(w));
         } else if (roll < 92) {
             step = Step::Wrong;
+            result = right(w);
             w.answer(wrong(w));
         } else {
             step = Step::Refused;
@@ -521,13 +553,15 @@ TEST(Ansage, IsWrittenForListening)
             break;
         case Step::Wrong:
             EXPECT_EQ(r.urteil, "Falsch") << "heard as the message comes up";
-            EXPECT_EQ(r.meldung.rfind("Richtig war: ", 0), 0u);
+            EXPECT_EQ(r.meldung, "Richtig war: " + result);
+            EXPECT_EQ(r.meldungGesprochen, "Richtig war " + spokenNumber(result));
             for (const auto& word : words(before))
                 for (const char* again : {"richtig", "falsch", "war"})
                     EXPECT_NE(word, again) << "said with the message already";
             break;
         case Step::Refused:
             EXPECT_EQ(r.meldung, "Keine g\u00FCltige Eingabe");
+            EXPECT_EQ(r.meldungGesprochen, r.meldung);
             EXPECT_EQ(before, "") << "nothing changed but the task to be said again";
             break;
         }
@@ -540,6 +574,10 @@ TEST(Ansage, IsWrittenForListening)
             EXPECT_EQ(before.substr(before.size() - std::min(before.size(), score.size())), score);
         }
         EXPECT_FALSE(hasOrdinalTrap(heard));
+        // Whatever a screen reader is handed, its signs in words.
+        for (const std::string* text : {&heard, &r.urteil, &r.meldungGesprochen, &r.ansicht.auswertungGesprochen,
+                                        &r.ansicht.aufgabeGesprochen})
+            EXPECT_TRUE(forTheEar(*text)) << *text;
         for (const char* noise : {"Prozent", "Komma", ",0", "%"})
             EXPECT_EQ(heard.find(noise), std::string::npos) << noise;
         // No word twice, and none of the task's words before it.

@@ -9,11 +9,15 @@
 # the start hint, each new task in words, right, wrong ("Falsch" before the
 # right result) and refused answers, the score with its grade, the task and
 # the evaluation when the focus moves onto them, the help text, and new
-# series as the boxes are cleared, down to "+" chosen again. Speech goes through speech-dispatcher
-# and espeak-ng into ALSA's null device; what Orca says is read from its
-# debug log. Run inside run-in-x.sh.
+# series as the boxes are cleared, down to "+" chosen again. Speech goes
+# through speech-dispatcher and espeak-ng into ALSA's null device; what Orca
+# says is read from its debug log, and what the voice is handed, once
+# speech-dispatcher has put the signs Orca's default level reads into words,
+# from speech-dispatcher's: no sign of the program's texts may come out as a
+# word ("Doppelpunkt", "Strich", "größer als"). Run inside run-in-x.sh.
 #   orca_test.sh PATH_TO_MIRELO VERSION_TEXT
-# MIRELO_ORCA_LOG=FILE keeps what Orca said.
+# MIRELO_ORCA_LOG=FILE keeps what Orca said, MIRELO_ORCA_VOICE=FILE what the
+# voice was handed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
@@ -39,6 +43,7 @@ cleanup() {
         wait_for "Orca to end" 1 eval "! kill -0 $orca_pid" 2>/dev/null || kill -9 "$orca_pid" 2>/dev/null || true
     fi
     [ -z "${MIRELO_ORCA_LOG:-}" ] || cp "$work/said" "$MIRELO_ORCA_LOG" 2>/dev/null || true
+    [ -z "${MIRELO_ORCA_VOICE:-}" ] || voice >"$MIRELO_ORCA_VOICE" 2>/dev/null || true
     rm -rf "$work"
 }
 [ -z "${MIRELO_ORCA_KEEP:-}" ] || on_end 'cp "$work/orca.log" "$MIRELO_ORCA_KEEP"'
@@ -66,7 +71,9 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 DefaultLanguage "de"
 CONF
-speech-dispatcher -s -t 0 -C "$work/speechd" -L "$work" >"$work/speechd.out" 2>&1 &
+# At log level 5 it logs each text as it hands it to the voice, into
+# speech-dispatcher.log.
+speech-dispatcher -s -t 0 -l 5 -C "$work/speechd" -L "$work" >"$work/speechd.out" 2>&1 &
 pids+=($!)
 wait_for "speech-dispatcher" 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
     || { cat "$work/speechd.out" >&2; exit 1; }
@@ -140,6 +147,12 @@ result_shown() {
     result_of "$(xclip -o -selection clipboard)"
 }
 spoken_task='(minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+'
+spoken_number() { [ "$1" -lt 0 ] && echo "minus $((-$1))" || echo "$1"; }
+# What the voice was handed, one text a line, without speech-dispatcher's
+# marks.
+voice() {
+    sed -n 's/.*Command sent to output module: |<speak>\(.*\)<\/speak>|.*/\1/p' "$work/speech-dispatcher.log" | sed -E 's/<[^>]*>//g'
+}
 key() { xdotool key --delay 60 "$@"; }
 answer() {
     xdotool type --delay 60 -- "$1"
@@ -176,7 +189,7 @@ step "Richtig\. 1 von 1 gelöst, Zensur 1, Aufgabe $spoken_task" answer "$right"
 # right result.
 right=$(result_shown)
 from=$(lines_said)
-step "Richtig war: $right" answer "$((right + 1))"
+step "Richtig war $(spoken_number "$right")" answer "$((right + 1))"
 said | tail -n +"$((from + 1))" | grep -E "Falsch|Richtig war" | head -n 1 | grep -q "Falsch" \
     || fail "\"Falsch\" was not heard before the right result: $(said | tail -n +"$((from + 1))" | tr '\n' '|')"
 step "1 von 2 gelöst, Zensur 4, Aufgabe $spoken_task" key Return
@@ -188,10 +201,12 @@ step "Aufgabe $task" key Return
 # The task field and the evaluation, as the focus comes onto them: the task
 # in words, the evaluation whole.
 step "^$task\.?$" key shift+Tab
-step "1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4" key Tab Tab Tab
+step "1 von 2 Aufgaben richtig entspricht 50 Komma 0 Prozent und damit Zensur 4" key Tab Tab Tab
 
-# Help: its memory aid is read as the dialog opens; OK goes back to the answer.
-step "Hilfe Dialog ESELSBRÜCKE" key Tab Tab Tab Tab Tab space
+# Help: its memory aid is read in words as the dialog opens; OK goes back to
+# the answer.
+step "Hilfe Dialog Eselsbrücke, mehr muss man nicht wissen\. Bei gleichen Vorzeichen plus.*minus 3 mal 4 gibt minus 12" \
+    key Tab Tab Tab Tab Tab space
 step "Dein Ergebnis" key Return
 
 # Every box cleared starts a new series; after the last "+" comes back on.
@@ -203,5 +218,10 @@ step "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe (minus )?[0-9]+ plus (
 
 if grep -E "Richtig war|Aufgabe " "$work/said" | grep -qE '\(|·'; then
     fail "a task was read as symbols: $(grep -E '\(|·' "$work/said" | head -n 1)"
+fi
+punctuation='\b(Doppelpunkt|Strich|Bindestrich|größer als|kleiner als|Klammer auf|Klammer zu|Prozentzeichen|Schrägstrich)\b'
+voice | grep -q 'Aufgabe' || fail "speech-dispatcher's log holds no text handed to the voice"
+if voice | grep -qE "$punctuation"; then
+    fail "signs read out as words: $(voice | grep -E "$punctuation" | tr '\n' '|')"
 fi
 echo "Orca said the start hint, every task in words, right, wrong with \"Falsch\" first, refused, the evaluation with its grade, the help and a new series with \"+\" chosen again"

@@ -100,8 +100,8 @@ controls() {
     while IFS='|' read -r name type; do
         printf '%s\t%s\t%s\n' "$name" "$type" "$([ "$name" = "$focus_on" ] && echo focus || true)"
     done <<'ROWS'
-Feedback-Adresse: mirelo@example.org|50020
-Verbesserungsvorschläge nur schriftlich an:|50020
+Feedback-Adresse, mirelo@example.org|50020
+Verbesserungsvorschläge nur schriftlich an|50020
 Neu|50000
 Aufgabe|50004
 Dein Ergebnis|50004

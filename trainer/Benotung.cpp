@@ -48,7 +48,16 @@ std::string auswertungsSatz(const Wertung& w, std::string_view dezimaltrenner)
          + IntToStr(w.zensur);
 }
 
-std::string auswertungGesprochen(const Wertung& w)
+std::string auswertungsSatzGesprochen(const Wertung& w)
+{
+    // A screen reader takes the comma in "75,0" for a pause.
+    const std::string prozent = FloatToStrF(w.prozent, 1, ",");
+    const std::size_t komma = prozent.find(',');
+    return richtigVon(w) + " entspricht " + prozent.substr(0, komma) + " Komma " + prozent.substr(komma + 1)
+         + " Prozent und damit Zensur " + IntToStr(w.zensur);
+}
+
+std::string wertungKurz(const Wertung& w)
 {
     return IntToStr(w.richtige) + " von " + IntToStr(w.anzahl) + " gel\u00F6st, Zensur " + IntToStr(w.zensur);
 }

@@ -32,10 +32,14 @@ struct Wertung {
 
 // "3 von 4 Aufgaben richtig entspricht 75,0% und damit Zensur: 3"
 std::string auswertungsSatz(const Wertung& wertung, std::string_view dezimaltrenner);
-// The score kept short for listening: "3 von 4 gelöst, Zensur 3". The
+// The same sentence read aloud, without a sign a screen reader would say as
+// a word, whatever the separator shown: "3 von 4 Aufgaben richtig entspricht
+// 75 Komma 0 Prozent und damit Zensur 3".
+std::string auswertungsSatzGesprochen(const Wertung& wertung);
+// The score kept short for an announcement: "3 von 4 gelöst, Zensur 3". The
 // grade alone stands for the percentage: a figure rounded for speech could
 // contradict it (81,8 % heard as "82 Prozent" beside "Zensur 3"), and
 // "Komma null" is noise. The whole sentence stays in its field.
-std::string auswertungGesprochen(const Wertung& wertung);
+std::string wertungKurz(const Wertung& wertung);
 
 } // namespace mirelo

@@ -15,6 +15,8 @@ namespace mirelo {
 namespace {
 
 const char* const aufforderung = "Gib das Ergebnis ein und best\u00E4tige mit [ENTER]";
+// Read aloud: a screen reader would name the brackets.
+const char* const aufforderungGesprochen = "Gib das Ergebnis ein und best\u00E4tige mit Enter";
 
 // The sign as it is written and as it is read aloud.
 struct Zeichen {
@@ -90,9 +92,11 @@ void Trainer::Starten(Rechenarten auswahl, bool nurPositiv)
     m_ansicht.Anzahl = 0;
     m_ansicht.Richtige = 0;
     m_ansicht.auswertung = aufforderung;
+    m_ansicht.auswertungGesprochen = aufforderungGesprochen;
     NeueAufgabe();
     m_fenster.zeigen({.ansicht = m_ansicht,
                       .meldung = {},
+                      .meldungGesprochen = {},
                       .urteil = {},
                       .meldungZuerst = false,
                       .ansage = ansage + ". " + aufgabeAnsage(m_ansicht)});
@@ -175,6 +179,7 @@ void Trainer::ergebnisPruefen(std::string_view eingabe, std::string_view dezimal
         // The same task waits for a fresh answer.
         m_fenster.zeigen({.ansicht = m_ansicht,
                           .meldung = "Keine g\u00FCltige Eingabe",
+                          .meldungGesprochen = "Keine g\u00FCltige Eingabe",
                           .urteil = {},
                           .meldungZuerst = false,
                           .ansage = aufgabeAnsage(m_ansicht)});
@@ -185,19 +190,22 @@ void Trainer::ergebnisPruefen(std::string_view eingabe, std::string_view dezimal
     // Said before the next task replaces Loesung. The verdict "Falsch" goes
     // with it, to be heard first; the announcement does not repeat either.
     std::string meldung = richtig ? std::string() : "Richtig war: " + IntToStr(Loesung);
+    std::string meldungGesprochen = richtig ? std::string() : "Richtig war " + zahlGesprochen(Loesung);
     if (richtig)
         ++m_ansicht.Richtige;
     const double Prozent = prozentVon(m_ansicht.Richtige, m_ansicht.Anzahl);
     const Wertung wertung{m_ansicht.Richtige, m_ansicht.Anzahl, Prozent, zensurFuer(Prozent)};
     m_ansicht.auswertung = auswertungsSatz(wertung, dezimaltrenner);
+    m_ansicht.auswertungGesprochen = auswertungsSatzGesprochen(wertung);
     NeueAufgabe();
 
     // "Zensur 2, Aufgabe": a grade followed by a full stop and a capital
     // would be read as an ordinal ("zweite Aufgabe").
     std::string ansage = richtig ? "Richtig. " : "";
-    ansage += auswertungGesprochen(wertung) + ", " + aufgabeAnsage(m_ansicht);
+    ansage += wertungKurz(wertung) + ", " + aufgabeAnsage(m_ansicht);
     m_fenster.zeigen({.ansicht = m_ansicht,
                       .meldung = std::move(meldung),
+                      .meldungGesprochen = std::move(meldungGesprochen),
                       .urteil = richtig ? std::string() : "Falsch",
                       .meldungZuerst = !richtig,
                       .ansage = std::move(ansage)});

@@ -28,6 +28,7 @@ struct Ansicht {
     std::string AufgabeText;       // "(-3) · 4 =", empty before the first series
     std::string aufgabeGesprochen; // the same read aloud: "minus 3 mal 4"
     std::string auswertung;        // the prompt, or "3 von 4 Aufgaben richtig entspricht 75,0% und damit Zensur: 3"
+    std::string auswertungGesprochen; // the same read aloud: "… 75,0 Prozent und damit Zensur 3"
     std::int32_t Anzahl = 0;       // tasks posed in this series, the one shown included
     std::int32_t Richtige = 0;     // right answers of the series
 
@@ -52,6 +53,8 @@ struct Rueckmeldung {
     Ansicht ansicht;
     // A modal message with one "OK" button, or empty.
     std::string meldung;
+    // The same read aloud: "Richtig war minus 6" for "Richtig war: -6".
+    std::string meldungGesprochen;
     // The verdict a screen reader hears first when the message comes up,
     // in place of the window's title: "Falsch" before "Richtig war: 6".
     // Empty where the message's own text is the verdict.

@@ -35,6 +35,20 @@ void setText(val element, const std::string& text)
     element.set("textContent", text);
 }
 
+void setText(val element, const std::string& shown, const std::string& spoken)
+{
+    val parts = element["children"];
+    if (parts["length"].as<int>() != 2) {
+        setText(element, "");
+        val eye = web::element("span");
+        setAttribute(eye, "aria-hidden", "true");
+        append(element, eye);
+        append(element, web::element("span", "spoken"));
+    }
+    setText(parts[0], shown);
+    setText(parts[1], spoken);
+}
+
 void setAttribute(const val& element, const char* name, const std::string& value)
 {
     element.call<void>("setAttribute", val(name), value);

@@ -27,6 +27,11 @@ val element(const char* tag, const mirelo::texte::Steuerelement& texts);
 val element(const char* tag, const char* className = nullptr);
 
 void setText(val element, const std::string& text);
+// Text for the eye and the same for the ear, where a screen reader would
+// read signs of the shown text as words ("Zensur: 3") or stop at its line
+// breaks: the shown text is hidden from screen readers, the spoken one,
+// all on one line, from the eye.
+void setText(val element, const std::string& shown, const std::string& spoken);
 void setAttribute(const val& element, const char* name, const std::string& value);
 void removeAttribute(const val& element, const char* name);
 void append(const val& parent, const val& child);

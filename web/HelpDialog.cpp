@@ -27,8 +27,11 @@ HelpDialog::HelpDialog()
     title.set("id", val("Form2Titel"));
     setText(title, texte::Form2.text);
     setAttribute(Form2, "aria-labelledby", "Form2Titel");
-    val text = element("p", texte::Label1);
-    setText(text, texte::Label1.text);
+    // The memory aid is read as the help opens, its signs in words.
+    val text = element("p");
+    text.set("id", val(texte::Label1.name));
+    setText(text, texte::Label1.text, texte::Label1.zugaenglicherName);
+    setAttribute(Form2, "aria-describedby", texte::Label1.name);
     setText(Button1, texte::Button1.text);
     val buttons = element("div", "buttons");
     append(buttons, Button1);

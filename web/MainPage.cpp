@@ -9,6 +9,9 @@
 
 #include <emscripten/bind.h>
 
+#include <string>
+#include <string_view>
+
 
 namespace web {
 
@@ -114,6 +117,23 @@ void FirstFrame(val /*timestamp*/)
 
 // A key that would type into the instructions, as a letter, a digit, a
 // blank or Enter does; not a shortcut, an arrow, Shift or Tab.
+// A text's lines as one, each run of blanks and line breaks one blank: a
+// screen reader reads it whole, not up to the first line break.
+std::string oneLine(std::string_view text)
+{
+    std::string line;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank)
+            line += c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    if (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
 bool editsText(const val& event)
 {
     const std::string key = event["key"].as<std::string>();
@@ -147,7 +167,7 @@ MainPage::MainPage()
     , Anleitung(readOnlyField(texte::Anleitung))
     , positiv(checkBox(texte::positiv, "positiv"))
     , Neu(button(texte::Neu, "NeuClick"))
-    , eMailAnsage(element("span", texte::eMailAnsage))
+    , eMailAnsage(element("span"))
     , eMailAdr(element("a", texte::eMailAdr))
     , m_spokenTask(element("span", "spoken"))
     , m_operationBoxes{CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch}
@@ -170,12 +190,13 @@ MainPage::MainPage()
         setAttribute(Ergebnis, "inputmode", "none");
     listen(Ergebnis, "keydown", "ErgebnisKeyDown");
 
-    setText(Anleitung, texte::Anleitung.text);
+    setText(Anleitung, texte::Anleitung.text, oneLine(texte::Anleitung.text));
     listen(Anleitung, "click", "AnleitungClick");
     listen(Anleitung, "keydown", "AnleitungKeyDown");
 
     val feedback = element("div", "feedback");
-    setText(eMailAnsage, texte::eMailAnsage.text);
+    eMailAnsage.set("id", val(texte::eMailAnsage.name));
+    setText(eMailAnsage, texte::eMailAnsage.text, texte::eMailAnsage.zugaenglicherName);
     setText(eMailAdr, texte::eMailAdr.text);
     eMailAdr.set("href", std::string("mailto:") + texte::feedbackAdresse);
     append(feedback, eMailAnsage);
@@ -312,7 +333,7 @@ void MainPage::startFresh()
     positiv.set("checked", false);
     setText(AufgabeText, "");
     setText(m_spokenTask, "");
-    setText(Auswertung, "");
+    setText(Auswertung, "", "");
     ProgressBar1.set("max", 100);
     ProgressBar1.set("value", 0);
     Ergebnis.set("value", val(""));
@@ -368,7 +389,7 @@ void MainPage::goOn()
         m_stepsLeft.erase(m_stepsLeft.begin());
         switch (step) {
         case mirelo::Schritt::Meldung:
-            m_message.show(m_report->meldung, m_report->urteil);
+            m_message.show(m_report->meldung, m_report->meldungGesprochen, m_report->urteil);
             return;
         case mirelo::Schritt::Ansicht:
             show(m_report->ansicht);
@@ -390,7 +411,7 @@ void MainPage::show(const mirelo::Ansicht& view)
         m_operationBoxes[i].set("checked", view.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
     setText(AufgabeText, view.AufgabeText);
     setText(m_spokenTask, view.aufgabeGesprochen);
-    setText(Auswertung, view.auswertung);
+    setText(Auswertung, view.auswertung, view.auswertungGesprochen);
     if (const auto scale = view.balkenUmfang())
         ProgressBar1.set("max", *scale);
     ProgressBar1.set("value", view.Richtige);

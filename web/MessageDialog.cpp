@@ -46,11 +46,11 @@ MessageDialog::MessageDialog(std::function<void()> closed)
     listen(Meldung, "close", "MeldungClose");
 }
 
-void MessageDialog::show(const std::string& text, const std::string& verdict)
+void MessageDialog::show(const std::string& text, const std::string& spoken, const std::string& verdict)
 {
-    setText(MeldungText, text);
+    setText(MeldungText, text, spoken);
     // A screen reader names the message by its verdict, where it has one,
-    // and then reads its text: "Falsch. Richtig war: 6".
+    // and then reads its text in words: "Falsch. Richtig war minus 6".
     // (aria-labelledby would take precedence over aria-label.)
     if (verdict.empty()) {
         removeAttribute(Meldung, "aria-label");

@@ -22,9 +22,9 @@ public:
     explicit MessageDialog(std::function<void()> closed);
 
     const val& root() const { return Meldung; }
-    // Shows `text`; a screen reader names the message by `verdict` where it
-    // is not empty, by the caption where it is.
-    void show(const std::string& text, const std::string& verdict);
+    // Shows `text`, read as `spoken`; a screen reader names the message by
+    // `verdict` where it is not empty, by the caption where it is.
+    void show(const std::string& text, const std::string& spoken, const std::string& verdict);
 
     void MeldungClick();
     void MeldungKeyDown(const val& event);

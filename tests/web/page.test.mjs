@@ -31,7 +31,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 import { serve } from '../../scripts/serve-web.mjs';
-import { solve } from '../TaskText.mjs';
+import { solve, spoken, spokenNumber } from '../TaskText.mjs';
 import { launchWebKit } from './webdriver.mjs';
 
 const zip = process.env.MIRELO_WEB_ZIP;
@@ -158,6 +158,10 @@ async function read(page) {
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
     return page.evaluate(() => {
         const $ = (id) => document.getElementById(id);
+        // What the eye reads, and what a screen reader does where the page
+        // gives it a text of its own.
+        const shown = (e) => (e.querySelector(':scope > [aria-hidden]') ?? e).textContent;
+        const heard = (e) => (e.querySelector(':scope > .spoken') ?? e).textContent;
         const dialog = $('Meldung');
         return {
             title: document.title,
@@ -165,26 +169,22 @@ async function read(page) {
             task: $('AufgabeText').textContent,
             spoken: $('Aufgabe').textContent,
             answer: $('Ergebnis').value,
-            evaluation: $('Auswertung').textContent,
+            evaluation: shown($('Auswertung')),
+            evaluationHeard: heard($('Auswertung')),
             progress: [$('ProgressBar1').value, $('ProgressBar1').max],
             boxes: ['CheckBoxPlus', 'CheckBoxMinus', 'CheckBoxMal', 'CheckBoxDurch', 'positiv']
                 .map((id) => ($(id).checked ? 1 : 0)).join(''),
             focus: document.activeElement === document.body ? ''
                 : document.activeElement.id || document.activeElement.textContent,
             live: $('Ansage').textContent.trim(),
-            message: dialog.open ? { caption: $('MeldungTitel').textContent, text: $('MeldungText').textContent } : null,
+            message: dialog.open ? { caption: $('MeldungTitel').textContent, text: shown($('MeldungText')),
+                                     heard: heard($('MeldungText')) } : null,
             help: $('Form2').open,
             // Whatever the page fetched from another origin.
             elsewhere: performance.getEntriesByType('resource').map((entry) => entry.name)
                 .filter((url) => new URL(url).origin !== location.origin && !url.startsWith('data:')),
         };
     });
-}
-
-function spokenFor(task) {
-    const match = /^(\(-\d+\)|\d+) ([-+·:]) (\(-\d+\)|\d+) =$/.exec(task);
-    const word = (n) => n.replace(/^\(-(\d+)\)$/, 'minus $1');
-    return `${word(match[1])} ${{ '+': 'plus', '-': 'minus', '·': 'mal', ':': 'geteilt durch' }[match[2]]} ${word(match[3])}`;
 }
 
 async function typeAnswer(page, text) {
@@ -261,7 +261,7 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.focus, 'Ergebnis');
             assert.equal(s.answer, '');
             assert.equal(s.evaluation, Prompt);
-            assert.equal(s.spoken, spokenFor(s.task));
+            assert.equal(s.spoken, spoken(s.task));
             assert.equal(s.live, `Neue Serie. Aufgabe ${s.spoken}`);
             assert.deepEqual(s.progress, [0, 100]);
         }],
@@ -271,6 +271,8 @@ describe('a series worked with the keyboard', () => {
         }, (s) => {
             assert.equal(s.message, null);
             assert.equal(s.evaluation, '1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1');
+            // Heard without its signs.
+            assert.equal(s.evaluationHeard, '1 von 1 Aufgabe richtig entspricht 100 Komma 0 Prozent und damit Zensur 1');
             assert.deepEqual(s.progress, [1, 1]);
             assert.equal(s.answer, '');
             assert.equal(s.focus, 'Ergebnis');
@@ -281,7 +283,8 @@ describe('a series worked with the keyboard', () => {
             await typeAnswer(page, String(solve(seen.task) + 1));
             await page.keyboard.down('Enter');
         }, async (s, t) => {
-            assert.deepEqual(s.message, { caption: 'Mirelo 1.04', text: `Richtig war: ${solve(seen.task)}` });
+            assert.deepEqual(s.message, { caption: 'Mirelo 1.04', text: `Richtig war: ${solve(seen.task)}`,
+                                          heard: `Richtig war ${spokenNumber(solve(seen.task))}` });
             // A screen reader names it by its verdict, then reads the text.
             if (lacking.tree) {
                 notRun(t, 'the message\'s name as a screen reader hears it', 'tree');
@@ -314,7 +317,8 @@ describe('a series worked with the keyboard', () => {
             await typeAnswer(page, '1,5');
             await page.keyboard.press('Enter');
         }, (s) => {
-            assert.deepEqual(s.message, { caption: 'Mirelo 1.04', text: 'Keine gültige Eingabe' });
+            assert.deepEqual(s.message, { caption: 'Mirelo 1.04', text: 'Keine gültige Eingabe',
+                                          heard: 'Keine gültige Eingabe' });
             assert.equal(s.answer, '');
             assert.equal(s.task, seen.task);
             assert.equal(s.evaluation, seen.evaluation);
@@ -573,8 +577,8 @@ describe('other screens and languages', () => {
                     : e.type === 'checkbox' ? e.parentElement.textContent
                     : e.tagName === 'INPUT' ? e.value
                     : id === 'Aufgabe' ? document.getElementById('AufgabeText').textContent
-                    : e.tagName === 'PROGRESS' ? '' : e.textContent;
-                return { text, hint: e.closest('[title]')?.title ?? '' };
+                    : e.tagName === 'PROGRESS' ? '' : (e.querySelector(':scope > [aria-hidden]') ?? e).textContent;
+                return { text, hint: e.closest('[title]')?.title ?? '', spoken: e.querySelector(':scope > .spoken')?.textContent };
             }, handle, id);
         }
         // The name a screen reader is given, as the browser computes it: the
@@ -598,9 +602,10 @@ describe('other screens and languages', () => {
         for (const [id, qt] of Object.entries(desktop)) {
             assert.equal(shown[id].text, qt.text, `${id}: text`);
             assert.equal(shown[id].hint, qt.hint, `${id}: tooltip`);
-            // Static text is read as it stands; it has no name of its own.
-            if (!lacking.tree && !(shown[id].name === '' && qt.name === qt.text))
-                assert.equal(shown[id].name, qt.name, `${id}: accessible name`);
+            // Static text has no name of its own: it is read as it stands,
+            // or as its text for the ear where it has one.
+            if (!lacking.tree)
+                assert.equal(shown[id].name || shown[id].spoken || shown[id].text, qt.name, `${id}: accessible name`);
         }
         if (lacking.tree)
             notRun(t, 'the names a screen reader is given', 'tree');
