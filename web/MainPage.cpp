@@ -218,6 +218,7 @@ MainPage::MainPage()
 
     val body = document()["body"];
     append(body, Form1);
+    append(body, m_message.pane());
     append(body, m_message.root());
     append(body, m_help.root());
     append(body, m_announcer.root());
@@ -311,7 +312,12 @@ void MainPage::messageClosed()
 {
     if (!m_report)
         return;
-    focusWorkingPlace();
+    // The view that waited for the message takes the focus itself, once it
+    // has emptied the field: a caret that moves in the field after the
+    // focus came hides the focus's coming from a screen reader (Orca then
+    // stayed in browse mode, and the next digit was a key of its own).
+    if (m_stepsLeft.empty() || m_stepsLeft.front() != mirelo::Schritt::Ansicht)
+        focusWorkingPlace();
     goOn();
 }
 

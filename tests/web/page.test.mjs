@@ -301,6 +301,16 @@ describe('a series worked with the keyboard', () => {
         ['the Enter still held does not press OK', () => page.keyboard.down('Enter'), (s) => {
             assert.ok(s.message);
         }, { skip: lacks('repeat') }],
+        ['while the message is up, Tab stays on OK and the page takes no pointer', () => page.keyboard.press('Tab'),
+            async (s) => {
+                assert.ok(s.message);
+                assert.equal(s.focus, 'OK');
+                const under = await page.evaluate(() => {
+                    const neu = document.getElementById('Neu').getBoundingClientRect();
+                    return document.elementFromPoint(neu.x + neu.width / 2, neu.y + neu.height / 2).className;
+                });
+                assert.equal(under, 'pane');
+            }],
         ['Enter presses OK, then the next task and the evaluation show', async () => {
             await page.keyboard.up('Enter');
             await page.keyboard.press('Enter');
