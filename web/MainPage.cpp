@@ -21,7 +21,11 @@ namespace texte = mirelo::texte;
 
 MainPage* s_page = nullptr;
 
-// A field a screen reader reads as read-only text, as the desktop's memos.
+// A field a screen reader reads as read-only text, as the desktop's memos:
+// the text shown, hidden from screen readers, and the same in words (see
+// setText), which is the field's description. Firefox and WebKit read no
+// content of such a field as the focus comes, and Chromium only its first
+// line; each reads a description whole.
 val readOnlyField(const texte::Steuerelement& texts)
 {
     val field = element("div", texts);
@@ -29,6 +33,15 @@ val readOnlyField(const texte::Steuerelement& texts)
     setAttribute(field, "role", "textbox");
     setAttribute(field, "aria-readonly", "true");
     setAttribute(field, "aria-multiline", "true");
+    val eye = element("span");
+    setAttribute(eye, "aria-hidden", "true");
+    val ear = element("span", "spoken");
+    const std::string id = std::string(texts.name) + "Gesprochen";
+    ear.set("id", id);
+    ear.set("hidden", true);
+    append(field, eye);
+    append(field, ear);
+    setAttribute(field, "aria-describedby", id);
     return field;
 }
 
@@ -169,14 +182,12 @@ MainPage::MainPage()
     , Neu(button(texte::Neu, "NeuClick"))
     , eMailAnsage(element("span"))
     , eMailAdr(element("a", texte::eMailAdr))
-    , m_spokenTask(element("span", "spoken"))
     , m_operationBoxes{CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch}
     , m_message([this] { messageClosed(); })
 {
     s_page = this;
     Form1.set("id", val("Form1"));
 
-    append(Aufgabe, m_spokenTask);
     AufgabeText.set("id", val("AufgabeText"));
     setAttribute(AufgabeText, "aria-hidden", "true");
 
@@ -190,7 +201,9 @@ MainPage::MainPage()
         setAttribute(Ergebnis, "inputmode", "none");
     listen(Ergebnis, "keydown", "ErgebnisKeyDown");
 
-    setText(Anleitung, texte::Anleitung.text, oneLine(texte::Anleitung.text));
+    // Its description is all a screen reader hears of it: the hint too.
+    setText(Anleitung, texte::Anleitung.text,
+            oneLine(texte::Anleitung.text) + " " + texte::Anleitung.hinweis);
     listen(Anleitung, "click", "AnleitungClick");
     listen(Anleitung, "keydown", "AnleitungKeyDown");
 
@@ -338,7 +351,7 @@ void MainPage::startFresh()
         box.set("checked", true);
     positiv.set("checked", false);
     setText(AufgabeText, "");
-    setText(m_spokenTask, "");
+    setText(Aufgabe, "", "");
     setText(Auswertung, "", "");
     ProgressBar1.set("max", 100);
     ProgressBar1.set("value", 0);
@@ -416,7 +429,7 @@ void MainPage::show(const mirelo::Ansicht& view)
     for (std::size_t i = 0; i < m_operationBoxes.size(); ++i)
         m_operationBoxes[i].set("checked", view.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
     setText(AufgabeText, view.AufgabeText);
-    setText(m_spokenTask, view.aufgabeGesprochen);
+    setText(Aufgabe, "", view.aufgabeGesprochen);
     setText(Auswertung, view.auswertung, view.auswertungGesprochen);
     if (const auto scale = view.balkenUmfang())
         ProgressBar1.set("max", *scale);

@@ -79,7 +79,6 @@ private:
     val Neu;
     val eMailAnsage;
     val eMailAdr;
-    val m_spokenTask;
     // The operation boxes in the order of mirelo::alleRechenarten.
     std::array<val, 4> m_operationBoxes;
     MessageDialog m_message;

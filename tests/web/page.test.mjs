@@ -251,12 +251,12 @@ describe('a series worked with the keyboard', () => {
         ['an arrow key starts nothing', () => page.keyboard.press('ArrowDown'), (s) => assert.ok(s.covered)],
         ['a letter starts the first series and is typed nowhere', () => page.keyboard.press('a'), async (s, t) => {
             assert.ok(!s.covered);
-            // A screen reader reads the task field in words.
+            // A screen reader reads the task field in words, as its description.
             if (lacking.tree) {
                 notRun(t, 'the task field as a screen reader reads it', 'tree');
             } else {
                 const field = await page.accessibility.snapshot({ root: await page.$('#Aufgabe') });
-                assert.deepEqual([field.name, field.value], ['Aufgabe', s.spoken]);
+                assert.deepEqual([field.name, field.description], ['Aufgabe', s.spoken]);
             }
             assert.equal(s.focus, 'Ergebnis');
             assert.equal(s.answer, '');
