@@ -64,6 +64,13 @@ void append(const val& parent, const val& child)
     parent.call<void>("append", child);
 }
 
+void afterTheFrame(const char* handler)
+{
+    // requestAnimationFrame(() => setTimeout(handler, 0))
+    const val later = val::global("setTimeout").call<val>("bind", val::global(), val::module_property(handler), 0);
+    val::global("requestAnimationFrame")(later);
+}
+
 void listen(const val& target, const char* type, const char* handler)
 {
     const val function = val::module_property(handler);

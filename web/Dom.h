@@ -41,5 +41,8 @@ void append(const val& parent, const val& child);
 // name the page does not export throws an Error as the page is built,
 // instead of leaving a control that silently does nothing.
 void listen(const val& target, const char* type, const char* handler);
+// Calls the exported `handler` once the browser has drawn the next frame,
+// and so has told a screen reader what changed before.
+void afterTheFrame(const char* handler);
 
 } // namespace web

@@ -7,6 +7,7 @@
 #include <emscripten/bind.h>
 
 #include <string>
+#include <utility>
 
 namespace web {
 
@@ -18,9 +19,10 @@ HelpDialog* s_help = nullptr;
 
 } // namespace
 
-HelpDialog::HelpDialog()
+HelpDialog::HelpDialog(std::function<void()> closing)
     : Form2(element("dialog", texte::Form2))
     , Button1(element("button", texte::Button1))
+    , m_closing(std::move(closing))
 {
     s_help = this;
     val title = element("h2", "caption");
@@ -44,7 +46,8 @@ HelpDialog::HelpDialog()
 
 void HelpDialog::show()
 {
-    if (!isOpen())
+    m_goes = false;
+    if (!Form2["open"].as<bool>())
         Form2.call<void>("show");
     // The only control that takes the focus: Enter and Space close the help.
     Button1.call<void>("focus");
@@ -52,13 +55,26 @@ void HelpDialog::show()
 
 void HelpDialog::close()
 {
-    if (isOpen())
+    if (!isOpen())
+        return;
+    // The focus goes back first, and the help a frame later: a screen
+    // reader that loses the focus with the help misses where it went (Orca
+    // said nothing, and stayed in browse mode).
+    m_goes = true;
+    m_closing();
+    afterTheFrame("Form2Hide");
+}
+
+void HelpDialog::Form2Hide()
+{
+    if (m_goes && Form2["open"].as<bool>())
         Form2.call<void>("close");
+    m_goes = false;
 }
 
 bool HelpDialog::isOpen() const
 {
-    return Form2["open"].as<bool>();
+    return Form2["open"].as<bool>() && !m_goes;
 }
 
 void HelpDialog::Button1Click()
@@ -82,4 +98,5 @@ EMSCRIPTEN_BINDINGS(helpDialog)
     using web::val;
     function("Button1Click", +[](val) { web::s_help->Button1Click(); });
     function("Form2KeyDown", +[](val event) { web::s_help->Form2KeyDown(event); });
+    function("Form2Hide", +[](val) { web::s_help->Form2Hide(); });
 }

@@ -10,11 +10,14 @@
 
 #include "Dom.h"
 
+#include <functional>
+
 namespace web {
 
 class HelpDialog {
 public:
-    HelpDialog();
+    // `closing` is called as it closes, before it goes.
+    explicit HelpDialog(std::function<void()> closing);
 
     const val& root() const { return Form2; }
     // Shows the help, or brings it to the front when it is open.
@@ -24,10 +27,13 @@ public:
 
     void Button1Click();
     void Form2KeyDown(const val& event);
+    void Form2Hide();
 
 private:
     val Form2;
     val Button1;
+    std::function<void()> m_closing;
+    bool m_goes = false;
 };
 
 } // namespace web

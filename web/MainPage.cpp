@@ -184,6 +184,7 @@ MainPage::MainPage()
     , eMailAdr(element("a", texte::eMailAdr))
     , m_operationBoxes{CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch}
     , m_message([this] { messageClosed(); })
+    , m_help([this] { focusWorkingPlace(); })
 {
     s_page = this;
     Form1.set("id", val("Form1"));
@@ -227,7 +228,6 @@ MainPage::MainPage()
     append(Form1, Neu);
     append(Form1, feedback);
 
-    listen(m_help.root(), "close", "Form2Close");
 
     val body = document()["body"];
     append(body, Form1);
@@ -332,11 +332,6 @@ void MainPage::messageClosed()
     if (m_stepsLeft.empty() || m_stepsLeft.front() != mirelo::Schritt::Ansicht)
         focusWorkingPlace();
     goOn();
-}
-
-void MainPage::Form2Close()
-{
-    focusWorkingPlace();
 }
 
 // ---------------------------------------------------------------------------
@@ -451,7 +446,6 @@ EMSCRIPTEN_BINDINGS(mainPage)
     function("NeuClick", +[](val) { web::s_page->NeuClick(); });
     function("FertigClick", +[](val) { web::s_page->FertigClick(); });
     function("HilfeClick", +[](val) { web::s_page->HilfeClick(); });
-    function("Form2Close", +[](val) { web::s_page->Form2Close(); });
     function("FirstFrame", &web::FirstFrame);
     function("LearnSeparator", +[](val) { web::decimalSeparator(); });
 }

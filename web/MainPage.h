@@ -48,7 +48,6 @@ public:
     void NeuClick();
     void FertigClick();
     void HilfeClick();
-    void Form2Close();
 
 private:
     void FormShow();

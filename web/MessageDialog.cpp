@@ -88,7 +88,7 @@ void MessageDialog::close()
     // loses the focus with the message misses where it went (Orca stayed in
     // browse mode, and the next digit was a key of its own).
     m_closed();
-    val::global("requestAnimationFrame")(val::module_property("MeldungGone"));
+    afterTheFrame("MeldungHide");
 }
 
 bool MessageDialog::isUp() const
@@ -126,9 +126,6 @@ EMSCRIPTEN_BINDINGS(messageDialog)
     using emscripten::function;
     using web::val;
     function("MeldungClick", +[](val) { web::s_message->MeldungClick(); });
-    function("MeldungGone", +[](val) {
-        val::global("setTimeout")(val::module_property("MeldungHide"), 0);
-    });
-    function("MeldungHide", +[]() { web::s_message->hide(); });
+    function("MeldungHide", +[](val) { web::s_message->hide(); });
     function("MeldungKeyDown", +[](val event) { web::s_message->MeldungKeyDown(event); });
 }
