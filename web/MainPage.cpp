@@ -202,6 +202,11 @@ MainPage::MainPage()
         setAttribute(Ergebnis, "inputmode", "none");
     listen(Ergebnis, "keydown", "ErgebnisKeyDown");
 
+    // The bar shows what the evaluation says in words. Browsers report its
+    // every new value, and screen readers say it unasked, before the verdict
+    // ("100 Prozent. Richtig.") and rounded: on the page it is for the eye.
+    setAttribute(ProgressBar1, "aria-hidden", "true");
+
     // Its description is all a screen reader hears of it: the hint too.
     setText(Anleitung, texte::Anleitung.text,
             oneLine(texte::Anleitung.text) + " " + texte::Anleitung.hinweis);

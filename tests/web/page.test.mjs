@@ -588,7 +588,8 @@ describe('other screens and languages', () => {
                     : e.tagName === 'INPUT' ? e.value
                     : id === 'Aufgabe' ? document.getElementById('AufgabeText').textContent
                     : e.tagName === 'PROGRESS' ? '' : (e.querySelector(':scope > [aria-hidden]') ?? e).textContent;
-                return { text, hint: e.closest('[title]')?.title ?? '', spoken: e.querySelector(':scope > .spoken')?.textContent };
+                return { text, hint: e.closest('[title]')?.title ?? '', spoken: e.querySelector(':scope > .spoken')?.textContent,
+                         unheard: e.closest('[aria-hidden="true"]') !== null };
             }, handle, id);
         }
         // The name a screen reader is given, as the browser computes it: the
@@ -613,8 +614,12 @@ describe('other screens and languages', () => {
             assert.equal(shown[id].text, qt.text, `${id}: text`);
             assert.equal(shown[id].hint, qt.hint, `${id}: tooltip`);
             // Static text has no name of its own: it is read as it stands,
-            // or as its text for the ear where it has one.
-            if (!lacking.tree)
+            // or as its text for the ear where it has one. The bar alone is
+            // for the eye: the evaluation says the same in words, and a
+            // screen reader would say each new value of it unasked.
+            if (id === 'ProgressBar1')
+                assert.ok(shown[id].unheard, `${id}: hidden from screen readers`);
+            else if (!lacking.tree)
                 assert.equal(shown[id].name || shown[id].spoken || shown[id].text, qt.name, `${id}: accessible name`);
         }
         if (lacking.tree)
