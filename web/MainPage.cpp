@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace web {
 
 namespace {
@@ -128,8 +127,6 @@ void FirstFrame(val /*timestamp*/)
         window.call<void>("requestIdleCallback", val::module_property("LearnSeparator"));
 }
 
-// A key that would type into the instructions, as a letter, a digit, a
-// blank or Enter does; not a shortcut, an arrow, Shift or Tab.
 // A text's lines as one, each run of blanks and line breaks one blank: a
 // screen reader reads it whole, not up to the first line break.
 std::string oneLine(std::string_view text)
@@ -147,6 +144,8 @@ std::string oneLine(std::string_view text)
     return line;
 }
 
+// A key that would type into the instructions, as a letter, a digit, a
+// blank or Enter does; not a shortcut, an arrow, Shift or Tab.
 bool editsText(const val& event)
 {
     const std::string key = event["key"].as<std::string>();
@@ -232,7 +231,6 @@ MainPage::MainPage()
     append(Form1, positiv["parentNode"]);
     append(Form1, Neu);
     append(Form1, feedback);
-
 
     val body = document()["body"];
     append(body, Form1);
