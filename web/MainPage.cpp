@@ -32,14 +32,11 @@ val readOnlyField(const texte::Steuerelement& texts)
     setAttribute(field, "role", "textbox");
     setAttribute(field, "aria-readonly", "true");
     setAttribute(field, "aria-multiline", "true");
-    val eye = element("span");
-    setAttribute(eye, "aria-hidden", "true");
-    val ear = element("span", "spoken");
+    setText(field, "", "");
+    val ear = field["children"][1];
     const std::string id = std::string(texts.name) + "Gesprochen";
     ear.set("id", id);
     ear.set("hidden", true);
-    append(field, eye);
-    append(field, ear);
     setAttribute(field, "aria-describedby", id);
     return field;
 }
