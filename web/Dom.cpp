@@ -40,13 +40,13 @@ void setText(val element, const std::string& shown, const std::string& spoken)
     val parts = element["children"];
     if (parts["length"].as<int>() != 2) {
         setText(element, "");
+        append(element, web::element("span", "spoken"));
         val eye = web::element("span");
         setAttribute(eye, "aria-hidden", "true");
         append(element, eye);
-        append(element, web::element("span", "spoken"));
     }
-    setText(parts[0], shown);
-    setText(parts[1], spoken);
+    setText(parts[0], spoken);
+    setText(parts[1], shown);
 }
 
 void setAttribute(const val& element, const char* name, const std::string& value)
@@ -62,6 +62,14 @@ void removeAttribute(const val& element, const char* name)
 void append(const val& parent, const val& child)
 {
     parent.call<void>("append", child);
+}
+
+void closeDialog(const val& dialog)
+{
+    const val focused = document()["activeElement"];
+    dialog.call<void>("close");
+    if (!document()["activeElement"].strictlyEquals(focused))
+        focused.call<void>("focus");
 }
 
 void afterTheFrame(const char* handler)

@@ -30,7 +30,8 @@ void setText(val element, const std::string& text);
 // Text for the eye and the same for the ear, where a screen reader would
 // read signs of the shown text as words ("Zensur: 3") or stop at its line
 // breaks: the shown text is hidden from screen readers, the spoken one,
-// all on one line, from the eye.
+// all on one line, from the eye. The spoken one comes first: WebKitGTK
+// gives screen readers a field's first line whatever is hidden from them.
 void setText(val element, const std::string& shown, const std::string& spoken);
 void setAttribute(const val& element, const char* name, const std::string& value);
 void removeAttribute(const val& element, const char* name);
@@ -41,6 +42,9 @@ void append(const val& parent, const val& child);
 // name the page does not export throws an Error as the page is built,
 // instead of leaving a control that silently does nothing.
 void listen(const val& target, const char* type, const char* handler);
+// Closes a <dialog> and leaves the focus where it is: WebKit puts it back
+// where it was as the dialog opened, wherever it is now.
+void closeDialog(const val& dialog);
 // Calls the exported `handler` once the browser has drawn the next frame,
 // and so has told a screen reader what changed before.
 void afterTheFrame(const char* handler);

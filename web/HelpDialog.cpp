@@ -68,7 +68,7 @@ void HelpDialog::close()
 void HelpDialog::Form2Hide()
 {
     if (m_goes && Form2["open"].as<bool>())
-        Form2.call<void>("close");
+        closeDialog(Form2);
     m_goes = false;
 }
 

@@ -33,7 +33,7 @@ val readOnlyField(const texte::Steuerelement& texts)
     setAttribute(field, "aria-readonly", "true");
     setAttribute(field, "aria-multiline", "true");
     setText(field, "", "");
-    val ear = field["children"][1];
+    val ear = field["children"][0];
     const std::string id = std::string(texts.name) + "Gesprochen";
     ear.set("id", id);
     ear.set("hidden", true);
@@ -166,8 +166,9 @@ MainPage::MainPage()
     , Ergebnis(element("input", texte::Ergebnis))
     , Tastenfeld(keypad())
     , Fertig(button(texte::Fertig, "FertigClick"))
-    , ProgressBar1(element("progress", texte::ProgressBar1))
+    , ProgressBar1(element("div", texte::ProgressBar1))
     , Auswertung(readOnlyField(texte::Auswertung))
+    , AuswertungText(element("div"))
     , CheckBoxPlus(checkBox(texte::CheckBoxPlus, "operation"))
     , CheckBoxMinus(checkBox(texte::CheckBoxMinus, "operation"))
     , CheckBoxMal(checkBox(texte::CheckBoxMal, "operation"))
@@ -178,6 +179,7 @@ MainPage::MainPage()
     , Neu(button(texte::Neu, "NeuClick"))
     , eMailAnsage(element("span"))
     , eMailAdr(element("a", texte::eMailAdr))
+    , m_barFill(element("div", "fill"))
     , m_operationBoxes{CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch}
     , m_message([this] { messageClosed(); })
     , m_help([this] { focusWorkingPlace(); })
@@ -185,8 +187,13 @@ MainPage::MainPage()
     s_page = this;
     Form1.set("id", val("Form1"));
 
+    // The task and the evaluation as shown lie on their fields, which hold
+    // them as they are read: WebKitGTK reads a field's shown text, signs
+    // and all ("Zensur Doppelpunkt"), whatever is hidden from it.
+    for (val* shown : {&AufgabeText, &AuswertungText})
+        setAttribute(*shown, "aria-hidden", "true");
     AufgabeText.set("id", val("AufgabeText"));
-    setAttribute(AufgabeText, "aria-hidden", "true");
+    AuswertungText.set("id", val("AuswertungText"));
 
     Ergebnis.set("type", val("text"));
     for (const char* off : {"autocomplete", "autocorrect", "autocapitalize"})
@@ -198,10 +205,12 @@ MainPage::MainPage()
         setAttribute(Ergebnis, "inputmode", "none");
     listen(Ergebnis, "keydown", "ErgebnisKeyDown");
 
-    // The bar shows what the evaluation says in words. Browsers report its
-    // every new value, and screen readers say it unasked, before the verdict
-    // ("100 Prozent. Richtig.") and rounded: on the page it is for the eye.
+    // The bar shows what the evaluation says in words: on the page it is for
+    // the eye. A progress bar's every new value is said unasked, before the
+    // verdict ("100 Prozent. Richtig.") and rounded, and WebKitGTK reports
+    // it even where it is hidden from screen readers: a track and its fill.
     setAttribute(ProgressBar1, "aria-hidden", "true");
+    append(ProgressBar1, m_barFill);
 
     // Its description is all a screen reader hears of it: the hint too.
     setText(Anleitung, texte::Anleitung.text,
@@ -219,7 +228,8 @@ MainPage::MainPage()
 
     // The order of the elements is the Tab order of the desktop window; the
     // style sheet places them as the window does.
-    for (const val* control : {&Aufgabe, &AufgabeText, &Ergebnis, &Tastenfeld, &Fertig, &ProgressBar1, &Auswertung})
+    for (const val* control : {&Aufgabe, &AufgabeText, &Ergebnis, &Tastenfeld, &Fertig, &ProgressBar1, &Auswertung,
+                                 &AuswertungText})
         append(Form1, *control);
     for (const val& box : m_operationBoxes)
         append(Form1, box["parentNode"]);
@@ -244,8 +254,19 @@ MainPage::MainPage()
 
 void MainPage::FormShow()
 {
-    Anleitung.call<void>("focus");
     document().set("title", val(texte::titel));
+    // A focus given while the page still loads is lost in the browser's
+    // report that it has loaded: Orca said "Fokus-Modus" and not a word of
+    // the instructions. It comes a frame after the load.
+    if (document()["readyState"].as<std::string>() == "complete")
+        Anleitung.call<void>("focus");
+    else
+        listen(val::global("window"), "load", "PageLoaded");
+}
+
+void MainPage::PageLoaded()
+{
+    afterTheFrame("AnleitungFocus");
 }
 
 void MainPage::ErgebnisKeyDown(const val& event)
@@ -306,9 +327,11 @@ void MainPage::NeuClick()
     startSeries();
 }
 
+// The answer field takes the focus back as the help closes (not before it
+// opens, as the desktop's window has it: Firefox then reported that focus
+// after the help's, and Orca took the help for closed).
 void MainPage::HilfeClick()
 {
-    Ergebnis.call<void>("focus");
     m_help.show();
 }
 
@@ -348,8 +371,9 @@ void MainPage::startFresh()
     setText(AufgabeText, "");
     setText(Aufgabe, "", "");
     setText(Auswertung, "", "");
-    ProgressBar1.set("max", 100);
-    ProgressBar1.set("value", 0);
+    setText(AuswertungText, "");
+    m_barScale = 100;
+    fillBar(0);
     Ergebnis.set("value", val(""));
     m_announcer.clear();
     setCovered(true);
@@ -378,6 +402,13 @@ void MainPage::setCovered(bool covered)
         else
             removeAttribute(child, "inert");
     }
+}
+
+// The fill's width is set through the style object, which the page's
+// security policy allows, unlike a style attribute.
+void MainPage::fillBar(int value)
+{
+    m_barFill["style"].set("width", std::to_string(m_barScale > 0 ? 100.0 * value / m_barScale : 0.0) + "%");
 }
 
 void MainPage::focusWorkingPlace()
@@ -425,10 +456,11 @@ void MainPage::show(const mirelo::Ansicht& view)
         m_operationBoxes[i].set("checked", view.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
     setText(AufgabeText, view.AufgabeText);
     setText(Aufgabe, "", view.aufgabeGesprochen);
-    setText(Auswertung, view.auswertung, view.auswertungGesprochen);
+    setText(Auswertung, "", view.auswertungGesprochen);
+    setText(AuswertungText, view.auswertung);
     if (const auto scale = view.balkenUmfang())
-        ProgressBar1.set("max", *scale);
-    ProgressBar1.set("value", view.Richtige);
+        m_barScale = *scale;
+    fillBar(view.Richtige);
     Ergebnis.set("value", val(""));
     Ergebnis.call<void>("focus");
 }
@@ -446,6 +478,8 @@ EMSCRIPTEN_BINDINGS(mainPage)
     function("NeuClick", +[](val) { web::s_page->NeuClick(); });
     function("FertigClick", +[](val) { web::s_page->FertigClick(); });
     function("HilfeClick", +[](val) { web::s_page->HilfeClick(); });
+    function("PageLoaded", +[](val) { web::s_page->PageLoaded(); });
+    function("AnleitungFocus", +[](val) { web::s_page->focusWorkingPlace(); });
     function("FirstFrame", &web::FirstFrame);
     function("LearnSeparator", +[](val) { web::decimalSeparator(); });
 }

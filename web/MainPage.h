@@ -48,6 +48,8 @@ public:
     void NeuClick();
     void FertigClick();
     void HilfeClick();
+    void PageLoaded();
+    void focusWorkingPlace();
 
 private:
     void FormShow();
@@ -58,7 +60,7 @@ private:
     void show(const mirelo::Ansicht& view);
     void messageClosed();
     void setCovered(bool covered);
-    void focusWorkingPlace();
+    void fillBar(int value);
 
     val Form1;
     val Aufgabe;
@@ -68,6 +70,7 @@ private:
     val Fertig;
     val ProgressBar1;
     val Auswertung;
+    val AuswertungText;
     val CheckBoxPlus;
     val CheckBoxMinus;
     val CheckBoxMal;
@@ -78,6 +81,9 @@ private:
     val Neu;
     val eMailAnsage;
     val eMailAdr;
+    val m_barFill;
+    // The count of tasks that fills the bar (Ansicht::balkenUmfang).
+    int m_barScale = 100;
     // The operation boxes in the order of mirelo::alleRechenarten.
     std::array<val, 4> m_operationBoxes;
     MessageDialog m_message;

@@ -41,7 +41,10 @@ MessageDialog::MessageDialog(std::function<void()> closed)
     Meldung.set("id", val("Meldung"));
     setAttribute(Meldung, "role", "dialog");
     setAttribute(Meldung, "aria-labelledby", "MeldungTitel");
-    setAttribute(Meldung, "aria-describedby", "MeldungText");
+    // Its spoken text alone: WebKit describes it by the shown text too.
+    setText(MeldungText, "", "");
+    MeldungText["children"][0].set("id", val("MeldungGesprochen"));
+    setAttribute(Meldung, "aria-describedby", "MeldungGesprochen");
     append(Meldung, caption);
     append(Meldung, MeldungText);
     append(Meldung, buttons);
@@ -51,17 +54,10 @@ MessageDialog::MessageDialog(std::function<void()> closed)
 
 void MessageDialog::show(const std::string& text, const std::string& spoken, const std::string& verdict)
 {
-    setText(MeldungText, text, spoken);
-    // A screen reader names the message by its verdict, where it has one,
-    // and then reads its text in words: "Falsch. Richtig war minus 6".
-    // (aria-labelledby would take precedence over aria-label.)
-    if (verdict.empty()) {
-        removeAttribute(Meldung, "aria-label");
-        setAttribute(Meldung, "aria-labelledby", "MeldungTitel");
-    } else {
-        removeAttribute(Meldung, "aria-labelledby");
-        setAttribute(Meldung, "aria-label", verdict);
-    }
+    // A screen reader reads the message in words, after its verdict where
+    // it has one: "Falsch. Richtig war minus 6". Orca 48 says no dialog's
+    // name: the verdict is part of the text.
+    setText(MeldungText, text, verdict.empty() ? spoken : verdict + ". " + spoken);
     // Modal by hand: a modal dialog makes the page inert before it takes
     // the focus, and a screen reader that sees the field the focus comes
     // from vanish says nothing of the message (Orca in Chromium and Firefox
@@ -100,7 +96,7 @@ void MessageDialog::hide()
 {
     // Unless another message came meanwhile.
     if (!isUp())
-        Meldung.call<void>("close");
+        closeDialog(Meldung);
 }
 
 void MessageDialog::MeldungClick()

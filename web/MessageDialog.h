@@ -26,8 +26,8 @@ public:
     // page while it is up.
     const val& root() const { return Meldung; }
     const val& pane() const { return m_pane; }
-    // Shows `text`, read as `spoken`; a screen reader names the message by
-    // `verdict` where it is not empty, by the caption where it is.
+    // Shows `text`, read as `spoken` after `verdict` where there is one
+    // ("Falsch. Richtig war minus 6").
     void show(const std::string& text, const std::string& spoken, const std::string& verdict);
 
     void close();
