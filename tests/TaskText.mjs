@@ -7,8 +7,9 @@
 // shell tests: "(-3) · 4 =" gives -12, and a screen reader hears it as
 // "minus 3 mal 4". A negative number must stand in parentheses and a
 // non-negative one must not; anything that is not such a task is an error,
-// not a number.
-//   node tests/TaskText.mjs "TASK"   prints its result, or fails
+// not a number. A task heard is written back the same way.
+//   node tests/TaskText.mjs "TASK"            prints its result, or fails
+//   node tests/TaskText.mjs --heard "WORDS"   the same for a task heard
 
 import { argv, exit, stderr } from 'node:process';
 import { fileURLToPath } from 'node:url';
@@ -35,6 +36,18 @@ export function spoken(text) {
     return `${spokenNumber(a)} ${words} ${spokenNumber(b)}`;
 }
 
+// The task text of a task heard: "minus 3 mal 4" is "(-3) · 4 =", or an
+// Error thrown where it is no task.
+export function written(words) {
+    const number = String.raw`(minus )?(\d{1,3})`;
+    const match = new RegExp(`^${number} (plus|minus|mal|geteilt durch) ${number}$`).exec(words);
+    if (!match)
+        throw new Error(`not a task heard: "${words}"`);
+    const operand = (minus, digits) => (minus ? `(-${digits})` : digits);
+    const sign = { plus: '+', minus: '-', mal: '·', 'geteilt durch': ':' }[match[3]];
+    return `${operand(match[1], match[2])} ${sign} ${operand(match[4], match[5])} =`;
+}
+
 // The result of `text`, or an Error thrown where it is no task.
 export function solve(text) {
     const { a, sign, b } = parse(text);
@@ -44,7 +57,7 @@ export function solve(text) {
 
 if (argv[1] === fileURLToPath(import.meta.url)) {
     try {
-        console.log(solve(argv[2] ?? ''));
+        console.log(argv[2] === '--heard' ? solve(written(argv[3] ?? '')) : solve(argv[2] ?? ''));
     } catch (error) {
         stderr.write(`${error.message}\n`);
         exit(1);

@@ -169,9 +169,9 @@ async function read(page) {
             task: $('AufgabeText').textContent,
             spoken: $('Aufgabe').textContent,
             answer: $('Ergebnis').value,
-            evaluation: shown($('Auswertung')),
+            evaluation: $('AuswertungText').textContent,
             evaluationHeard: heard($('Auswertung')),
-            progress: [$('ProgressBar1').value, $('ProgressBar1').max],
+            bar: $('ProgressBar1').firstElementChild.style.width,
             boxes: ['CheckBoxPlus', 'CheckBoxMinus', 'CheckBoxMal', 'CheckBoxDurch', 'positiv']
                 .map((id) => ($(id).checked ? 1 : 0)).join(''),
             focus: document.activeElement === document.body ? ''
@@ -263,7 +263,7 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.evaluation, Prompt);
             assert.equal(s.spoken, spoken(s.task));
             assert.equal(s.live, `Neue Serie. Aufgabe ${s.spoken}`);
-            assert.deepEqual(s.progress, [0, 100]);
+            assert.equal(s.bar, '0%');
         }],
         ['a right answer counts', async () => {
             await typeAnswer(page, String(solve(seen.task)));
@@ -273,7 +273,7 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.evaluation, '1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1');
             // Heard without its signs.
             assert.equal(s.evaluationHeard, '1 von 1 Aufgabe richtig entspricht 100 Komma 0 Prozent und damit Zensur 1');
-            assert.deepEqual(s.progress, [1, 1]);
+            assert.equal(s.bar, '100%');
             assert.equal(s.answer, '');
             assert.equal(s.focus, 'Ergebnis');
             assert.match(s.live, /^Richtig\. 1 von 1 gelöst, Zensur 1, Aufgabe /);
@@ -284,13 +284,14 @@ describe('a series worked with the keyboard', () => {
             await page.keyboard.down('Enter');
         }, async (s, t) => {
             assert.deepEqual(s.message, { caption: 'Mirelo 1.04', text: `Richtig war: ${solve(seen.task)}`,
-                                          heard: `Richtig war ${spokenNumber(solve(seen.task))}` });
-            // A screen reader names it by its verdict, then reads the text.
+                                          heard: `Falsch. Richtig war ${spokenNumber(solve(seen.task))}` });
+            // A screen reader names it by its caption, then reads the verdict
+            // and the text in words.
             if (lacking.tree) {
                 notRun(t, 'the message\'s name as a screen reader hears it', 'tree');
             } else {
                 const message = await page.accessibility.snapshot({ root: await page.$('#Meldung') });
-                assert.equal(message.name, 'Falsch');
+                assert.equal(message.name, 'Mirelo 1.04');
             }
             assert.equal(s.task, seen.task);
             assert.equal(s.answer, String(solve(seen.task) + 1));
@@ -318,7 +319,7 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.message, null);
             assert.notEqual(s.spoken, '');
             assert.equal(s.evaluation, '1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4');
-            assert.deepEqual(s.progress, [1, 2]);
+            assert.equal(s.bar, '50%');
             assert.equal(s.answer, '');
             assert.equal(s.focus, 'Ergebnis');
             assert.equal(s.live, `1 von 2 gelöst, Zensur 4, Aufgabe ${s.spoken}`);
@@ -377,7 +378,7 @@ describe('a series worked with the keyboard', () => {
         }, (s) => {
             assert.equal(s.boxes, '10110');
             assert.equal(s.evaluation, Prompt);
-            assert.deepEqual(s.progress, [0, 4]);
+            assert.equal(s.bar, '0%');
             assert.equal(s.focus, 'Ergebnis');
         }],
         ['clearing the last box leaves "+" and an addition', async () => {
@@ -440,7 +441,7 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.boxes, '11110');
             assert.equal(s.task, '');
             assert.equal(s.evaluation, '');
-            assert.deepEqual(s.progress, [0, 100]);
+            assert.equal(s.bar, '0%');
             assert.equal(s.focus, 'Anleitung');
         }],
     ];
@@ -586,8 +587,8 @@ describe('other screens and languages', () => {
                 const text = id === 'Form2' ? e.querySelector('.caption').textContent
                     : e.type === 'checkbox' ? e.parentElement.textContent
                     : e.tagName === 'INPUT' ? e.value
-                    : id === 'Aufgabe' ? document.getElementById('AufgabeText').textContent
-                    : e.tagName === 'PROGRESS' ? '' : (e.querySelector(':scope > [aria-hidden]') ?? e).textContent;
+                    : id === 'Aufgabe' || id === 'Auswertung' ? document.getElementById(`${id}Text`).textContent
+                    : (e.querySelector(':scope > [aria-hidden]') ?? e).textContent;
                 return { text, hint: e.closest('[title]')?.title ?? '', spoken: e.querySelector(':scope > .spoken')?.textContent,
                          unheard: e.closest('[aria-hidden="true"]') !== null };
             }, handle, id);
@@ -914,7 +915,7 @@ function faintOutlines(page) {
             return [255, 255, 255];
         };
         const faint = [];
-        for (const control of document.querySelectorAll('button, input, progress, [role="textbox"]')) {
+        for (const control of document.querySelectorAll('button, input, #ProgressBar1, [role="textbox"]')) {
             if (!control.checkVisibility() || control.type === 'checkbox')
                 continue;
             const style = getComputedStyle(control);

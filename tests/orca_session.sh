@@ -1,0 +1,145 @@
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by the screen reader's tests, after common.sh: a session of their
+# own with the real Orca at its default settings, and what it says. Speech
+# goes through speech-dispatcher and espeak-ng into ALSA's null device; what
+# Orca says is read from its debug log, and what the voice is handed, once
+# speech-dispatcher has put the signs Orca's default level reads into words,
+# from speech-dispatcher's.
+# MIRELO_ORCA_LOG=FILE keeps what Orca said, MIRELO_ORCA_VOICE=FILE what the
+# voice was handed, MIRELO_ORCA_KEEP=FILE Orca's whole debug log.
+
+# A session bus of our own, so that the accessibility bus, speech-dispatcher
+# and Orca are this test's alone.
+if [ -z "${MIRELO_ORCA_SESSION:-}" ]; then
+    MIRELO_ORCA_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+pids=()
+orca_pid=
+work=$(mktemp -d)
+on_end orca_cleanup
+chmod 700 "$work"
+orca_cleanup() {
+    if [ ${#pids[@]} -gt 0 ]; then
+        kill "${pids[@]}" 2>/dev/null || true
+        wait "${pids[@]}" 2>/dev/null || true
+    fi
+    # Orca ignores SIGTERM while idle.
+    if [ -n "$orca_pid" ]; then
+        kill "$orca_pid" 2>/dev/null || true
+        wait_for "Orca to end" 1 eval "! kill -0 $orca_pid" 2>/dev/null || kill -9 "$orca_pid" 2>/dev/null || true
+    fi
+    [ -z "${MIRELO_ORCA_LOG:-}" ] || cp "$work/said" "$MIRELO_ORCA_LOG" 2>/dev/null || true
+    [ -z "${MIRELO_ORCA_VOICE:-}" ] || voice >"$MIRELO_ORCA_VOICE" 2>/dev/null || true
+    [ -z "${MIRELO_ORCA_KEEP:-}" ] || cp "$work/orca.log" "$MIRELO_ORCA_KEEP" 2>/dev/null || true
+    # A browser's helpers may still write into its profile as they end.
+    wait_for "the test's files to go" 20 rm -rf "$work" 2>/dev/null || rm -rf "$work"
+}
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/runtime" LANG=de_DE.UTF-8 LANGUAGE=de NO_AT_BRIDGE=0
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Services the bus starts get this environment, not the one it was started in.
+dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_RUNTIME_DIR LANG LANGUAGE
+
+# The accessibility bus and its registry, with a screen reader announced.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+
+# speech-dispatcher with espeak-ng into the null device: without an audio
+# output it can open, Orca would wait for it for ever.
+mkdir -p "$work/speechd"
+cp -r /etc/speech-dispatcher/modules "$work/speechd/"
+cat /etc/speech-dispatcher/speechd.conf - >"$work/speechd/speechd.conf" <<'CONF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "de"
+CONF
+# At log level 5 it logs each text as it hands it to the voice, into
+# speech-dispatcher.log.
+speech-dispatcher -s -t 0 -l 5 -C "$work/speechd" -L "$work" >"$work/speechd.out" 2>&1 &
+pids+=($!)
+wait_for "speech-dispatcher" 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+    || { cat "$work/speechd.out" >&2; exit 1; }
+
+# Orca with fresh settings, braille and sounds off; its debug log written
+# line by line, or lines are lost when it is killed.
+mkdir -p "$work/orca"
+cat >"$work/orca/user-settings.conf" <<'CONF'
+{"general": {"startingProfile": ["Default", "default"], "activeProfile": ["Default", "default"]},
+ "keybindings": {}, "pronunciations": {},
+ "profiles": {"default": {"profile": ["Default", "default"],
+                          "enableBraille": false, "enableBrailleMonitor": false, "enableSound": false,
+                          "enableSpeech": true, "enableEchoByCharacter": false, "enableKeyEcho": false,
+                          "speechServerFactory": "orca.speechdispatcherfactory"}}}
+CONF
+cat >"$work/orca/orca-customizations.py" <<CONF
+import orca.debug
+orca.debug.debugFile = open("$work/orca.log", "w", buffering=1)
+CONF
+orca -u "$work/orca" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
+orca_pid=$!
+disown "$orca_pid" # killed at the end; no job notice
+
+# What Orca said so far, one utterance a line (an utterance may span lines
+# in the log; Orca 43 writes the voice right after it, Orca 48 after a space).
+said() {
+    perl -0777 -ne 'while (/SPEECH OUTPUT: \x27(.*?)\x27 ?(?:\{|$)/gms) { (my $u = $1) =~ s/\s+/ /g; print "$u\n" }' \
+        "$work/orca.log" 2>/dev/null >"$work/said" || true
+    cat "$work/said"
+}
+lines_said() { said | wc -l; }
+# What Orca said after line FROM, one utterance after another.
+said_since() { said | tail -n +"$(($1 + 1))" | tr '\n' '|'; }
+# Waits until Orca has said something matching the extended regex, after
+# line FROM of what it said.
+heard() {
+    local from=$1 pattern=$2
+    wait_for "Orca to say /$pattern/" 20 eval "said | tail -n +$((from + 1)) | grep -qE -- \"\$pattern\"" || {
+        echo "it said: $(said_since "$from")" >&2
+        echo "where the focus went: $(grep -o 'locusOfFocus: \[[^]]*\]' "$work/orca.log" | tail -n 8 | tr '\n' '|')" >&2
+        return 1
+    }
+}
+# Orca has handled every event it took in: each one it queued it has taken
+# from its queue (or dropped in a flood of events), and each it began to
+# process it has finished.
+orca_idle() {
+    awk '/EVENT MANAGER: Queueing /  { queued++ }
+         /EVENT MANAGER: Dequeued /  { dequeued++ }
+         match($0, /EVENT MANAGER: [0-9]+ events pruned/) { split(substr($0, RSTART + 15), n, " "); queued -= n[1] }
+         /^vvvvv PROCESS /           { begun++ }
+         /^\^\^\^\^\^ PROCESS / { ended++ }
+         END { exit !(queued == dequeued && begun == ended) }' "$work/orca.log"
+}
+# Waits until Orca has handled what the last step made the program raise.
+quiet() {
+    wait_for "Orca to handle every event (it said: $(said | tail -n 3 | tr '\n' '|'))" 20 orca_idle
+}
+# What the voice was handed, one text a line, without speech-dispatcher's
+# marks.
+voice() {
+    sed -n 's/.*Command sent to output module: |<speak>\(.*\)<\/speak>|.*/\1/p' "$work/speech-dispatcher.log" | sed -E 's/<[^>]*>//g'
+}
+key() { xdotool key --delay 60 "$@"; }
+# step PATTERN COMMAND...: runs COMMAND, waits until Orca has said PATTERN,
+# then until it is quiet again.
+step() {
+    local pattern=$1 from
+    shift
+    from=$(lines_said)
+    "$@"
+    heard "$from" "$pattern"
+    quiet
+}
+
+wait_for "Orca to start" 60 eval 'grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null' \
+    || { cat "$work/orca.out" >&2; exit 1; }
+quiet
