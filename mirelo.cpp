@@ -7,9 +7,13 @@
 #include "Application.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Vorwahl.h"
 #include "Zufall.h"
 
 #include <QApplication>
+
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +26,9 @@ int main(int argc, char* argv[])
         TForm1 Form1(random);
         TForm2 Form2(&Form1); // a tool window that stays with the main window
         Form1.setHelpWindow(&Form2);
+        // A teacher's choice from the command line (mirelo --rechenarten=mal,geteilt
+        // --positiv); Qt has taken its own arguments out of argv.
+        Form1.vorwaehlen(mirelo::vorwahlAusArgumenten(std::vector<std::string>(argv + 1, argv + argc)));
         Form1.show();
         status = QApplication::exec();
         endWithin(std::chrono::seconds(5), status);

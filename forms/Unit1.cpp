@@ -184,6 +184,17 @@ void TForm1::setHelpWindow(QWidget* help)
     m_helpWindow = help;
 }
 
+// Each box's change starts a series: not this one.
+void TForm1::vorwaehlen(const mirelo::Vorwahl& vorwahl)
+{
+    for (std::size_t i = 0; i < m_operationBoxes.size(); ++i) {
+        const QSignalBlocker quiet(m_operationBoxes[i]);
+        m_operationBoxes[i]->setChecked(vorwahl.rechenarten.enthaelt(mirelo::alleRechenarten[i]));
+    }
+    const QSignalBlocker quiet(positiv);
+    positiv->setChecked(vorwahl.nurPositiv);
+}
+
 // ---------------------------------------------------------------------------
 // Events
 

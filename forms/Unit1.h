@@ -17,6 +17,7 @@
 
 #include "Trainer.h"
 #include "TrainerFenster.h"
+#include "Vorwahl.h"
 
 #include <QWidget>
 
@@ -39,6 +40,9 @@ public:
 
     // The window that the "Hilfe" button shows.
     void setHelpWindow(QWidget* help);
+    // A teacher's choice of operations and "nur positive Zahlen": the boxes
+    // as it sets them, before the pupil starts the first series.
+    void vorwaehlen(const mirelo::Vorwahl& vorwahl);
 
     // TrainerFenster
     void zeigen(const mirelo::Rueckmeldung& report) override;

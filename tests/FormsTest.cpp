@@ -211,6 +211,14 @@ private:
     [[nodiscard]] bool answerRight() { return !answer(QString::number(solution())); }
     [[nodiscard]] bool answerWrong() { return answer(QString::number(solution() + 1)).has_value(); }
 
+    // The boxes +, -, ·, : and "nur positive Zahlen", each 1 where checked.
+    QString boxes() const
+    {
+        QString checked;
+        for (const char* name : {"CheckBoxPlus", "CheckBoxMinus", "CheckBoxMal", "CheckBoxDurch", "positiv"})
+            checked += control<QCheckBox>(name)->isChecked() ? u'1' : u'0';
+        return checked;
+    }
     void clickBox(const char* name)
     {
         auto* box = control<QCheckBox>(name);
@@ -1036,6 +1044,22 @@ private slots:
         const QStringList first = series(7);
         QCOMPARE(series(7), first);
         QVERIFY(series(8) != first);
+    }
+
+    // A teacher's choice sets the boxes before the pupil starts, and the
+    // first series has only its operations.
+    void teacherChoiceSetsTheBoxes()
+    {
+        form1->vorwaehlen({{mirelo::Rechenart::Mal, mirelo::Rechenart::Durch}, true});
+        QVERIFY(anleitung()->isVisible()); // no series started yet
+        QCOMPARE(boxes(), QStringLiteral("00111"));
+        startSeries();
+        QCOMPARE(boxes(), QStringLiteral("00111"));
+        for (int i = 0; i < 20; ++i) {
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ [·:] \\d+ =$")).match(aufgabe()).hasMatch(),
+                     qPrintable(aufgabe()));
+            QVERIFY(answerRight());
+        }
     }
 
     void feedbackLinkOpensMailto()

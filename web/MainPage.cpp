@@ -183,6 +183,9 @@ MainPage::MainPage()
     , m_operationBoxes{CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch}
     , m_message([this] { messageClosed(); })
     , m_help([this] { focusWorkingPlace(); })
+    // A teacher's choice in the page's address (?rechenarten=mal,geteilt&positiv=1),
+    // also for the next pupil after ENDE.
+    , m_vorwahl(mirelo::vorwahlAusAdresse(val::global("location")["search"].as<std::string>()))
 {
     s_page = this;
     Form1.set("id", val("Form1"));
@@ -365,9 +368,9 @@ void MainPage::startFresh()
     m_report.reset();
     m_stepsLeft.clear();
     m_trainer.emplace(*this, m_random);
-    for (val& box : m_operationBoxes)
-        box.set("checked", true);
-    positiv.set("checked", false);
+    for (std::size_t i = 0; i < m_operationBoxes.size(); ++i)
+        m_operationBoxes[i].set("checked", m_vorwahl.rechenarten.enthaelt(mirelo::alleRechenarten[i]));
+    positiv.set("checked", m_vorwahl.nurPositiv);
     setText(AufgabeText, "");
     setText(Aufgabe, "", "");
     setText(Auswertung, "", "");

@@ -24,6 +24,7 @@
 
 #include "Trainer.h"
 #include "TrainerFenster.h"
+#include "Vorwahl.h"
 #include "Zufall.h"
 
 #include <array>
@@ -89,6 +90,7 @@ private:
     MessageDialog m_message;
     HelpDialog m_help;
     LiveRegion m_announcer;
+    mirelo::Vorwahl m_vorwahl;
 
     // The report being shown and its steps still to come: what waits for
     // the message to close (the next task after a wrong answer, and the

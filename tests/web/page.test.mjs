@@ -129,7 +129,7 @@ after(end);
 // Browsers of another language than German, by language.
 const foreign = {};
 
-async function open({ width = 1024, height = 700, touch = false, locale = 'de-DE' } = {}) {
+async function open({ width = 1024, height = 700, touch = false, locale = 'de-DE', query = '' } = {}) {
     const page = chromium || locale === 'de-DE' ? await browser.newPage()
         : await (foreign[locale] ??= launch({ locale })).then((b) => b.newPage());
     const errors = [];
@@ -147,7 +147,7 @@ async function open({ width = 1024, height = 700, touch = false, locale = 'de-DE
         const cdp = await page.createCDPSession();
         await cdp.send('Emulation.setLocaleOverride', { locale });
     }
-    await page.goto(server.url);
+    await page.goto(`${server.url}${query}`);
     await page.waitForSelector('#Anleitung');
     return { page, errors };
 }
@@ -562,6 +562,32 @@ describe('other screens and languages', () => {
         await page.keyboard.press('Enter');
         await page.keyboard.press('Enter');
         assert.equal((await read(page)).evaluation, '0 von 1 Aufgabe richtig entspricht 0.0% und damit Zensur: 6');
+        await page.close();
+    });
+
+    test('a teacher\'s link sets the boxes, and the pupil can still change them', async () => {
+        const { page, errors } = await open({ query: '?rechenarten=mal,geteilt&positiv=1' });
+        assert.equal((await read(page)).boxes, '00111');
+        await page.keyboard.press('x');
+        for (let i = 0; i < 10; ++i) {
+            const { task } = await read(page);
+            assert.match(task, /^\d+ [·:] \d+ =$/);
+            await typeAnswer(page, String(solve(task)));
+            await page.keyboard.press('Enter');
+        }
+        await page.focus('#CheckBoxPlus');
+        await page.keyboard.press(' ');
+        assert.equal((await read(page)).boxes, '10111');
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+
+    test('a link with an unknown choice starts as usual, and none of it becomes markup', async () => {
+        const { page, errors } = await open({ query: '?rechenarten=%3Cimg%20src%3Dx%3E,mal&positiv=ja' });
+        const s = await read(page);
+        assert.equal(s.boxes, '11110');
+        assert.equal(await page.evaluate(() => document.querySelector('img')), null);
+        assert.deepEqual(errors, []);
         await page.close();
     });
 
