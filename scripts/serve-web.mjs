@@ -26,6 +26,7 @@ const types = {
     '.wasm': 'application/wasm',
     '.webmanifest': 'application/manifest+json',
     '.png': 'image/png',
+    '.woff2': 'font/woff2',
     '.txt': 'text/plain; charset=utf-8',
 };
 

@@ -80,9 +80,12 @@ cat >"$work/orca/user-settings.conf" <<'CONF'
                           "enableSpeech": true, "enableEchoByCharacter": false, "enableKeyEcho": false,
                           "speechServerFactory": "orca.speechdispatcherfactory"}}}
 CONF
+# What Orca says and its queue of events are logged at the level of
+# information; its finer detail only slows it.
 cat >"$work/orca/orca-customizations.py" <<CONF
 import orca.debug
 orca.debug.debugFile = open("$work/orca.log", "w", buffering=1)
+orca.debug.debugLevel = orca.debug.LEVEL_INFO
 CONF
 orca -u "$work/orca" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!

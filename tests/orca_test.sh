@@ -25,6 +25,7 @@ source "$here/orca_session.sh"
 
 target=$1
 title="Mirelo $3"
+voice_from=0
 
 # What Orca hears of the page in an engine, where it hears less than the
 # desktop gives: each entry "need:why".
@@ -69,11 +70,27 @@ chromium | firefox | webkit)
             mkdir -p "$profile/Default"
             echo '{"intl": {"accept_languages": "de-DE,de"}, "translate": {"enabled": false}}' \
                 >"$profile/Default/Preferences"
+            # It starts empty, and the address is typed in once Orca has met
+            # it, as a pupil does: a page Chromium had loaded before Orca
+            # first asked about it came with its load reported begun and
+            # ended at once, which Orca 43 took in the wrong order (it then
+            # thought the page still loading, and read it in browse mode, in
+            # which a letter is a key of Orca's, or not at all).
             # As root only without its sandbox; --test-type keeps the
             # warning about that from being read out.
             "${MIRELO_BROWSER:-chromium}" --user-data-dir="$profile" --lang=de-DE --no-first-run \
                 --no-default-browser-check --disable-gpu --force-renderer-accessibility \
-                $([ "$(id -u)" -ne 0 ] || echo --no-sandbox --test-type) "$url" >"$work/browser.out" 2>&1 &
+                $([ "$(id -u)" -ne 0 ] || echo --no-sandbox --test-type) about:blank >"$work/browser.out" 2>&1 &
+            pids+=($!)
+            wait_for "Orca to meet the browser" 30 eval 'said | grep -q "Rahmen"' || fail "Orca did not meet the browser"
+            quiet
+            key ctrl+l
+            quiet
+            # What the voice was handed of the address bar is the browser's.
+            voice_from=$(voice | wc -l)
+            xdotool type --delay 20 -- "$url"
+            key Return
+            return
             ;;
         firefox)
             cat >"$profile/user.js" <<'PREFS'
@@ -128,21 +145,7 @@ announced() {
 times_said() { said | tail -n +"$(($1 + 1))" | grep -oE -- "$2" | wc -l; }
 
 # The instructions as the series starts, with the hint that a key starts.
-# Orca 43 may take a page for still loading when the browser reports its
-# load at once as begun and ended (it handled the end first, and then was
-# deaf to the page): as a pupil would, the test then reloads it, once.
-instructions="Klick und schon geht es los"
-thinks_loading() {
-    orca_idle && [ "$(said | grep -oE 'Es wird geladen|Laden von .* abgeschlossen' | tail -n 1)" = "Es wird geladen" ]
-}
-open_mirelo "$@"
-wait_for "Orca to read the instructions" 30 eval 'said | grep -q "$instructions" || thinks_loading' \
-    || { said >&2; fail "Orca did not read the instructions"; }
-if ! said | grep -q "$instructions"; then
-    echo "# Orca took the page for still loading: reloaded"
-    step "$instructions" key F5
-fi
-quiet
+step "Klick und schon geht es los" open_mirelo "$@"
 said | grep -q "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
 
 announced "Neue Serie\. Aufgabe $spoken_task" key a
@@ -211,8 +214,9 @@ if grep -E "Richtig war|Aufgabe " "$work/said" | grep -qE '\(|·'; then
     fail "a task was read as symbols: $(grep -E '\(|·' "$work/said" | head -n 1)"
 fi
 punctuation='\b(Doppelpunkt|Strich|Bindestrich|größer als|kleiner als|Klammer auf|Klammer zu|Prozentzeichen|Schrägstrich)\b'
-# Mirelo's texts: not the browser's window title ("Mirelo 1.04 - Chromium").
-ours() { voice | grep -vE ' Rahmen\.? *$'; }
+# Mirelo's texts: not the browser's window title ("Mirelo 1.04 - Chromium"),
+# nor its address bar.
+ours() { voice | tail -n +"$((voice_from + 1))" | grep -vE ' Rahmen\.? *$'; }
 ours | grep -q 'Aufgabe' || fail "speech-dispatcher's log holds no text handed to the voice"
 if ours | grep -qE "$punctuation"; then
     fail "signs read out as words: $(ours | grep -E "$punctuation" | tr '\n' '|')"

@@ -565,6 +565,21 @@ describe('other screens and languages', () => {
         await page.close();
     });
 
+    test('the instructions are drawn in the page\'s own Comic Neue, not in a script face', async () => {
+        const { page, errors } = await open();
+        const face = await page.evaluate(async () => {
+            await document.fonts.ready;
+            const comicNeue = [...document.fonts].find((f) => f.family.replace(/"/g, '') === 'Mirelo Comic Neue');
+            const style = getComputedStyle(document.getElementById('Anleitung'));
+            return { status: comicNeue?.status, family: style.fontFamily,
+                     drawn: document.fonts.check(`${style.fontSize} "Mirelo Comic Neue"`, 'Löse die Aufgaben') };
+        });
+        assert.deepEqual(face, { status: 'loaded', family: '"Mirelo Comic Neue", "Comic Sans MS", sans-serif',
+                                 drawn: true });
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+
     test('a teacher\'s link sets the boxes, and the pupil can still change them', async () => {
         const { page, errors } = await open({ query: '?rechenarten=mal,geteilt&positiv=1' });
         assert.equal((await read(page)).boxes, '00111');
