@@ -17,17 +17,6 @@ namespace {
 
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 
-int hexWert(char c)
-{
-    if (istZiffer(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<std::int32_t> dezimalLesen(std::string_view ziffern, bool negativ)
 {
     if (ziffern.empty())
@@ -101,6 +90,17 @@ Dezimalform kuerzesteForm(double wert)
 }
 
 } // namespace
+
+int hexWert(char c)
+{
+    if (istZiffer(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 std::optional<std::int32_t> StrToInt(std::string_view text)
 {

@@ -25,6 +25,9 @@ namespace mirelo {
 // "$A" or "0xA" is right, and is not refused as no number.
 std::optional<std::int32_t> StrToInt(std::string_view text);
 
+// The value of a hexadecimal digit ("a" and "A" are 10), or -1.
+int hexWert(char c);
+
 // Decimal digits with a leading "-" when negative, nothing else.
 std::string IntToStr(std::int32_t wert);
 

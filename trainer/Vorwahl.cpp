@@ -4,6 +4,8 @@
 
 #include "Vorwahl.h"
 
+#include "Umwandlungen.h"
+
 #include <optional>
 
 namespace mirelo {
@@ -32,17 +34,6 @@ std::optional<Rechenart> rechenartNamens(std::string_view name)
     return std::nullopt;
 }
 
-int hexziffer(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // A part of a query as it reads: "%2C" is ",", "+" a blank. A "%" not
 // followed by two hex digits stands for itself.
 std::string entschluesselt(std::string_view teil)
@@ -51,9 +42,9 @@ std::string entschluesselt(std::string_view teil)
     for (std::size_t i = 0; i < teil.size(); ++i) {
         if (teil[i] == '+') {
             text += ' ';
-        } else if (teil[i] == '%' && i + 2 < teil.size() && hexziffer(teil[i + 1]) >= 0
-                   && hexziffer(teil[i + 2]) >= 0) {
-            text += static_cast<char>(hexziffer(teil[i + 1]) * 16 + hexziffer(teil[i + 2]));
+        } else if (teil[i] == '%' && i + 2 < teil.size() && hexWert(teil[i + 1]) >= 0
+                   && hexWert(teil[i + 2]) >= 0) {
+            text += static_cast<char>(hexWert(teil[i + 1]) * 16 + hexWert(teil[i + 2]));
             i += 2;
         } else {
             text += teil[i];
