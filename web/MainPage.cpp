@@ -94,6 +94,13 @@ val keypad()
     return pad;
 }
 
+// Whether fingers type: a touch screen is the pointer, and no keyboard is
+// likely.
+bool fingersType()
+{
+    return val::global("matchMedia")(val("(pointer: coarse)"))["matches"].as<bool>();
+}
+
 // The separator of the browser's language, for the percentage: "," in
 // German, "." in English. The browser's first number format takes it tens
 // of milliseconds on an old tablet (its locale data): it is asked once the
@@ -204,7 +211,7 @@ MainPage::MainPage()
     Ergebnis.set("spellcheck", false);
     setAttribute(Ergebnis, "enterkeyhint", "done");
     // The keypad stands in for the on-screen keyboard.
-    if (val::global("matchMedia")(val("(pointer: coarse)"))["matches"].as<bool>())
+    if (fingersType())
         setAttribute(Ergebnis, "inputmode", "none");
     listen(Ergebnis, "keydown", "ErgebnisKeyDown");
 
@@ -216,8 +223,15 @@ MainPage::MainPage()
     append(ProgressBar1, m_barFill);
 
     // Its description is all a screen reader hears of it: the hint too.
-    setText(Anleitung, texte::Anleitung.text,
-            oneLine(texte::Anleitung.text) + " " + texte::Anleitung.hinweis);
+    // Where fingers type, a line below says that a tap starts.
+    const std::string tap = fingersType() ? std::string(texte::anleitungTippen) + " " : "";
+    setText(Anleitung, texte::Anleitung.text, oneLine(texte::Anleitung.text) + " " + tap + texte::Anleitung.hinweis);
+    if (!tap.empty()) {
+        val line = element("span", "tippen");
+        setAttribute(line, "aria-hidden", "true");
+        setText(line, texte::anleitungTippen);
+        append(Anleitung, line);
+    }
     listen(Anleitung, "click", "AnleitungClick");
     listen(Anleitung, "keydown", "AnleitungKeyDown");
 

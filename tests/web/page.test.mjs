@@ -247,6 +247,8 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.focus, 'Anleitung');
             assert.equal(s.task, '');
             assert.equal(s.boxes, '11110');
+            // With a keyboard, the eight lines and no line for fingers.
+            assert.equal(await page.$('#Anleitung .tippen'), null);
         }],
         ['an arrow key starts nothing', () => page.keyboard.press('ArrowDown'), (s) => assert.ok(s.covered)],
         ['a letter starts the first series and is typed nowhere', () => page.keyboard.press('a'), async (s, t) => {
@@ -472,10 +474,13 @@ describe('a series worked with taps on a phone', { skip: lacks('touch') }, () =>
     }
 
     const steps = [
-        ['the instructions fit the screen', async () => {}, async () => {
+        ['the instructions fit the screen, and say that a tap starts', async () => {}, async () => {
             const l = await layout();
             assert.equal(l.scroll, l.width);
             assert.deepEqual(l.outside, []);
+            assert.deepEqual(await page.$eval('#Anleitung', (e) => [e.querySelector('.tippen')?.textContent,
+                                                                      e.textContent.includes('Drücke eine Taste')]),
+                ['Ohne Tastatur: Tippe auf diesen Text, und es geht los!', true]);
         }],
         ['a tap on the instructions starts the series', () => page.tap('#Anleitung'), async (s) => {
             assert.ok(!s.covered);
