@@ -34,7 +34,7 @@ declare -A lacking=(
 task-field:Orca 43 fails on a read-only field of WebKitGTK once its text has changed (Exception getting offset and length); the series is one wrong answer
 focus-back:Orca 43 follows the focus back from a closing dialog in WebKitGTK without a word (the keys then go into the field: the refused answer shows it)"
 )
-# need NAME: whether the target lets Orca hear NAME; where not, says so
+# needs NAME: whether the target lets Orca hear NAME; where not, says so
 # once, by name, and the step that needs it only waits for Orca to be quiet.
 declare -A told=()
 needs() {
@@ -147,6 +147,7 @@ times_said() { said | tail -n +"$(($1 + 1))" | grep -oE -- "$2" | wc -l; }
 # The instructions as the series starts, with the hint that a key starts.
 step "Klick und schon geht es los" open_mirelo "$@"
 said | grep -q "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
+said | grep -qF "$title" || fail "the window's name \"$title\" was not heard"
 
 announced "Neue Serie\. Aufgabe $spoken_task" key a
 if needs task-field; then
