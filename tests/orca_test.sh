@@ -25,7 +25,6 @@ source "$here/orca_session.sh"
 
 target=$1
 title="Mirelo $3"
-voice_from=0
 
 # What Orca hears of the page in an engine, where it hears less than the
 # desktop gives: each entry "need:why".
@@ -44,6 +43,14 @@ needs() {
     [ -n "${told[$1]:-}" ] || echo "# not heard in $target: $1: $why"
     told[$1]=1
     return 1
+}
+
+# Types ADDRESS into the browser's address bar, as a pupil does.
+go_to() {
+    key ctrl+l
+    quiet
+    xdotool type --delay 20 -- "$1"
+    key Return
 }
 
 case $target in
@@ -84,12 +91,7 @@ chromium | firefox | webkit)
             pids+=($!)
             wait_for "Orca to meet the browser" 30 eval 'said | grep -q "Rahmen"' || fail "Orca did not meet the browser"
             quiet
-            key ctrl+l
-            quiet
-            # What the voice was handed of the address bar is the browser's.
-            voice_from=$(voice | wc -l)
-            xdotool type --delay 20 -- "$url"
-            key Return
+            go_to "$url"
             return
             ;;
         firefox)
@@ -146,6 +148,18 @@ times_said() { said | tail -n +"$(($1 + 1))" | grep -oE -- "$2" | wc -l; }
 
 # The instructions as the series starts, with the hint that a key starts.
 step "Klick und schon geht es los" open_mirelo "$@"
+# Even so, Orca 43 took Chromium's report of the load in the wrong order
+# once in ten starts (the CI run of 702ed56): it then reads the page in
+# browse mode, where a letter is a key of Orca's, and says no "Fokus-Modus"
+# after the load. As a pupil would, the test then opens the page again.
+focus_mode_after_load() {
+    said | sed -n '/Laden von .* abgeschlossen/,$p' | grep -q '^Fokus-Modus$'
+}
+for attempt in 1 2 3; do
+    [ "$target" = chromium ] && ! focus_mode_after_load || break
+    echo "# Orca read the page in browse mode after its load: opened again"
+    step "Klick und schon geht es los" go_to "$(cat "$work/url")"
+done
 said | grep -q "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
 said | grep -qF "$title" || fail "the window's name \"$title\" was not heard"
 
@@ -217,7 +231,7 @@ fi
 punctuation='\b(Doppelpunkt|Strich|Bindestrich|größer als|kleiner als|Klammer auf|Klammer zu|Prozentzeichen|Schrägstrich)\b'
 # Mirelo's texts: not the browser's window title ("Mirelo 1.04 - Chromium"),
 # nor its address bar.
-ours() { voice | tail -n +"$((voice_from + 1))" | grep -vE ' Rahmen\.? *$'; }
+ours() { voice | grep -vE ' Rahmen\.? *$|^Address and search bar '; }
 ours | grep -q 'Aufgabe' || fail "speech-dispatcher's log holds no text handed to the voice"
 if ours | grep -qE "$punctuation"; then
     fail "signs read out as words: $(ours | grep -E "$punctuation" | tr '\n' '|')"
