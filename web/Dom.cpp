@@ -79,7 +79,7 @@ void afterTheFrame(const char* handler)
     val::global("requestAnimationFrame")(later);
 }
 
-void listen(const val& target, const char* type, const char* handler)
+void listen(const val& target, const char* type, const char* handler, Phase phase)
 {
     const val function = val::module_property(handler);
     if (function.typeOf().as<std::string>() != "function") {
@@ -88,7 +88,7 @@ void listen(const val& target, const char* type, const char* handler)
                   + "' (see its bindings)")
             .throw_();
     }
-    target.call<void>("addEventListener", val(type), function);
+    target.call<void>("addEventListener", val(type), function, phase == Phase::capture);
 }
 
 } // namespace web

@@ -41,7 +41,9 @@ void append(const val& parent, const val& child);
 // in MainPage.cpp) with the event, each time `type` fires on `target`. A
 // name the page does not export throws an Error as the page is built,
 // instead of leaving a control that silently does nothing.
-void listen(const val& target, const char* type, const char* handler);
+// `Phase::capture` calls it before the handlers of the target's own.
+enum class Phase { bubble, capture };
+void listen(const val& target, const char* type, const char* handler, Phase phase = Phase::bubble);
 // Closes a <dialog> and leaves the focus where it is: WebKit puts it back
 // where it was as the dialog opened, wherever it is now.
 void closeDialog(const val& dialog);

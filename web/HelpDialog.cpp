@@ -53,6 +53,17 @@ void HelpDialog::show()
     Button1.call<void>("focus");
 }
 
+void HelpDialog::place(double top)
+{
+    Form2["style"].call<void>("setProperty", val("--oben"), std::to_string(top) + "px");
+}
+
+double HelpDialog::wholeHeight() const
+{
+    const val text = Form2["children"][1];
+    return Form2["offsetHeight"].as<double>() - text["clientHeight"].as<double>() + text["scrollHeight"].as<double>();
+}
+
 void HelpDialog::close()
 {
     if (!isOpen())

@@ -22,6 +22,12 @@ public:
     const val& root() const { return Form2; }
     // Shows the help, or brings it to the front when it is open.
     void show();
+    // Puts the help's top `top` CSS pixels below the screen's top; below it
+    // the help takes what it needs up to the screen's bottom, and its text
+    // scrolls where that is too little.
+    void place(double top);
+    // The CSS pixels the help takes with all its text in sight.
+    double wholeHeight() const;
     void close();
     bool isOpen() const;
 

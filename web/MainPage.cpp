@@ -9,6 +9,7 @@
 
 #include <emscripten/bind.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -262,6 +263,8 @@ MainPage::MainPage()
     append(body, m_message.root());
     append(body, m_help.root());
     append(body, m_announcer.root());
+    append(body, m_hints.root());
+    listen(val::global("window"), "resize", "PageResized");
     startFresh();
     val::global("requestAnimationFrame")(val::module_property("FirstFrame"));
 }
@@ -350,12 +353,28 @@ void MainPage::NeuClick()
 void MainPage::HilfeClick()
 {
     m_help.show();
+    m_help.place(helpTop());
+}
+
+// A phone turned, or a window made smaller: the help finds its place anew.
+void MainPage::PageResized()
+{
+    if (m_help.isOpen())
+        m_help.place(helpTop());
 }
 
 // A browser closes only a window that a script opened; where it keeps the
-// page, the next pupil finds it as if just opened.
+// page, the next pupil finds it as if just opened. Where fingers type, no
+// tooltip warns that the results go: the first tap shows the warning, and a
+// second one while it shows ends.
 void MainPage::FertigClick()
 {
+    if (fingersType() && !m_hints.showing(Fertig)) {
+        m_hints.show(Fertig);
+        m_announcer.say(texte::Fertig.hinweis);
+        return;
+    }
+    m_hints.hide();
     val::global("window").call<void>("close");
     startFresh();
 }
@@ -428,6 +447,34 @@ void MainPage::fillBar(int value)
     m_barFill["style"].set("width", std::to_string(m_barScale > 0 ? 100.0 * value / m_barScale : 0.0) + "%");
 }
 
+// Where the help's top stands, in CSS pixels from the screen's top: below
+// the working surface where it fits there whole (a desktop); otherwise over
+// the surface's lower part, below the keypad (a phone, a tablet), or below
+// the answer where the keypad leaves too little room (a phone held
+// sideways). Where it fits whole nowhere, it stands where a good part of it
+// does, and its text scrolls. The task stays in sight.
+double MainPage::helpTop() const
+{
+    const auto bottom = [](const val& e) { return e.call<val>("getBoundingClientRect")["bottom"].as<double>(); };
+    const double screen = val::global("innerHeight").as<double>();
+    const double rem = val::global("parseFloat")(
+        val::global("getComputedStyle")(document()["documentElement"])["fontSize"]).as<double>();
+    const double gap = rem / 2;
+    const double answer = std::max(bottom(Ergebnis), 0.0) + gap;
+    // A keypad not shown lies at the top, with no height.
+    const double keys = std::max(answer, bottom(Tastenfeld) + gap);
+    const double places[] = {bottom(Form1), keys};
+    const double whole = m_help.wholeHeight();
+    const double goodPart = 16 * rem; // the caption, seven lines, "OK"
+    for (const double room : {whole, goodPart}) {
+        for (const double top : places) {
+            if (screen - top >= room)
+                return top;
+        }
+    }
+    return answer;
+}
+
 void MainPage::focusWorkingPlace()
 {
     (Anleitung["hidden"].as<bool>() ? Ergebnis : Anleitung).call<void>("focus");
@@ -496,6 +543,7 @@ EMSCRIPTEN_BINDINGS(mainPage)
     function("FertigClick", +[](val) { web::s_page->FertigClick(); });
     function("HilfeClick", +[](val) { web::s_page->HilfeClick(); });
     function("PageLoaded", +[](val) { web::s_page->PageLoaded(); });
+    function("PageResized", +[](val) { web::s_page->PageResized(); });
     function("AnleitungFocus", +[](val) { web::s_page->focusWorkingPlace(); });
     function("FirstFrame", &web::FirstFrame);
     function("LearnSeparator", +[](val) { web::decimalSeparator(); });

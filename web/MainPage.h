@@ -15,12 +15,14 @@
 // to be shown after it waits for the dialog to close. The help is
 // HelpDialog; screen readers hear the trainer's announcements from a
 // LiveRegion. Where fingers type, a keypad under the task gives the digits,
-// the minus sign and Enter (its editing rule: Tastenfeld.h).
+// the minus sign and Enter (its editing rule: Tastenfeld.h), and
+// TouchHints shows the tooltips.
 
 #include "Dom.h"
 #include "HelpDialog.h"
 #include "LiveRegion.h"
 #include "MessageDialog.h"
+#include "TouchHints.h"
 
 #include "Trainer.h"
 #include "TrainerFenster.h"
@@ -50,6 +52,7 @@ public:
     void FertigClick();
     void HilfeClick();
     void PageLoaded();
+    void PageResized();
     void focusWorkingPlace();
 
 private:
@@ -62,6 +65,7 @@ private:
     void messageClosed();
     void setCovered(bool covered);
     void fillBar(int value);
+    double helpTop() const;
 
     val Form1;
     val Aufgabe;
@@ -90,6 +94,7 @@ private:
     MessageDialog m_message;
     HelpDialog m_help;
     LiveRegion m_announcer;
+    TouchHints m_hints;
     mirelo::Vorwahl m_vorwahl;
 
     // The report being shown and its steps still to come: what waits for

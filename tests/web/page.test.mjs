@@ -180,6 +180,7 @@ async function read(page) {
             message: dialog.open ? { caption: $('MeldungTitel').textContent, text: shown($('MeldungText')),
                                      heard: heard($('MeldungText')) } : null,
             help: $('Form2').open,
+            hint: $('Kurzhinweis').hidden ? null : $('Kurzhinweis').textContent,
             // Whatever the page fetched from another origin.
             elsewhere: performance.getEntriesByType('resource').map((entry) => entry.name)
                 .filter((url) => new URL(url).origin !== location.origin && !url.startsWith('data:')),
@@ -540,7 +541,41 @@ describe('a series worked with taps on a phone', { skip: lacks('touch') }, () =>
             await page.tap('#Meldung button');
             await page.tap('#Neu');
         }, (s) => assert.equal(s.evaluation, Prompt)],
-        ['"ENDE" tapped', () => page.tap('#Fertig'), (s) => assert.ok(s.covered)],
+        ['a long press on a box shows its hint beside it, and changes nothing', async () => {
+            const label = await page.$('#CheckBoxMal').then((box) => box.evaluateHandle((e) => e.parentElement));
+            const { x, y, width, height } = await label.boundingBox();
+            await page.touchscreen.touchStart(x + width / 2, y + height / 2);
+            await page.waitForSelector('#Kurzhinweis:not([hidden])');
+            await page.touchscreen.touchEnd();
+        }, async (s) => {
+            assert.equal(s.boxes, seen.boxes);
+            assert.equal(s.hint, 'Wähle die gewünschten Rechenarten aus. Es muss immer mindestens eine Rechenart gewählt sein!');
+            const [bubble, label] = await page.evaluate(() => [document.getElementById('Kurzhinweis'),
+                document.getElementById('CheckBoxMal').parentElement].map((e) => e.getBoundingClientRect().toJSON()));
+            assert.ok(bubble.left >= 0 && bubble.right <= 360 && bubble.top >= 0, JSON.stringify(bubble));
+            assert.ok(bubble.bottom <= label.top || bubble.top >= label.bottom, 'beside the box, not over it');
+        }],
+        ['a tap elsewhere takes the hint away', () => page.tap('#Taste1'), (s) => {
+            assert.equal(s.hint, null);
+            assert.equal(s.answer, '1');
+        }],
+        ['"ENDE" tapped once shows its warning, read out too, and ends nothing', () => page.tap('#Fertig'), (s) => {
+            assert.ok(!s.covered);
+            assert.equal(s.hint, 'Nase voll? Dann hier klicken. Deine Ergebnisse verschwinden aber für immer!');
+            assert.equal(s.live, s.hint);
+        }],
+        ['a tap elsewhere, and "ENDE" warns again', async () => {
+            await page.tap('#Taste2');
+            await page.tap('#Fertig');
+        }, (s) => {
+            assert.ok(!s.covered);
+            assert.equal(s.answer, '12');
+            assert.match(s.hint, /^Nase voll/);
+        }],
+        ['"ENDE" tapped while its warning shows ends', () => page.tap('#Fertig'), (s) => {
+            assert.ok(s.covered);
+            assert.equal(s.hint, null);
+        }],
     ];
 
     work(() => ({ page, errors }), steps);
@@ -558,6 +593,61 @@ describe('other screens and languages', () => {
             await page.close();
         }
     });
+
+    // What the pupil needs in sight: the task and the answer inside the
+    // screen and above an open help, the help inside it, the page not
+    // scrolled; no box's sign pressed against the next box, and "nur
+    // positive Zahlen" on one line.
+    async function inSight(page) {
+        return page.evaluate(() => {
+            const rect = (e) => e.getBoundingClientRect();
+            const inside = (r) => r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;
+            const help = document.getElementById('Form2');
+            const helpTop = help.open ? rect(help).top : innerHeight;
+            const shown = (id) => {
+                const r = rect(document.getElementById(id));
+                return inside(r) && r.bottom <= helpTop;
+            };
+            const caption = document.createRange();
+            caption.selectNodeContents(document.querySelector('.positiv span'));
+            return {
+                task: shown('Aufgabe'),
+                answer: shown('Ergebnis'),
+                help: !help.open || inside(rect(help)),
+                scrollable: document.documentElement.scrollHeight > innerHeight,
+                scrollY,
+                cramped: [...document.querySelectorAll('.operation, .positiv')]
+                    .filter((label) => label.scrollWidth > label.clientWidth).map((label) => label.textContent),
+                positivLines: caption.getClientRects().length,
+            };
+        });
+    }
+
+    test('phones upright and sideways: a series needs no scrolling, and the help leaves the task and the answer in sight',
+        async (t) => {
+            if (lacking.touch)
+                notRun(t, 'the keypad, which shows only where the pointer is coarse', 'touch');
+            const fits = { task: true, answer: true, help: true, scrollable: false, scrollY: 0, cramped: [], positivLines: 1 };
+            for (const [width, height] of [[320, 568], [360, 640], [640, 360]]) {
+                const { page, errors } = await open({ width, height, touch: !lacking.touch });
+                const where = `${width}×${height}`;
+                await page.keyboard.press('x');
+                const { task } = await read(page);
+                await typeAnswer(page, String(solve(task) + 1));
+                await page.keyboard.press('Enter');
+                await page.keyboard.press('Enter');
+                assert.match((await read(page)).evaluation, /^0 von 1 /, where);
+                assert.deepEqual(await inSight(page), fits, `${where}, a series`);
+                await page.click('#Hilfe');
+                assert.ok((await read(page)).help, where);
+                assert.deepEqual(await inSight(page), fits, `${where}, the help open`);
+                await page.click('#Button1');
+                assert.ok(!(await read(page)).help, where);
+                assert.deepEqual(await inSight(page), fits, `${where}, the help closed`);
+                assert.deepEqual(errors, []);
+                await page.close();
+            }
+        });
 
     test('the percentage takes the browser\'s language: a point in English', async () => {
         const { page } = await open({ locale: 'en-US' });

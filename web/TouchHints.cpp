@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "TouchHints.h"
+
+#include <emscripten/bind.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace web {
+
+namespace {
+
+TouchHints* s_hints = nullptr;
+
+// As long as touch platforms wait before they show a tooltip or a menu.
+constexpr int pressMilliseconds = 500;
+// A finger that moves further scrolls, and shows no hint.
+constexpr double steadyPixels = 10;
+
+// The control with a hint at or around an event's target.
+val withHint(const val& target)
+{
+    if (target.isNull() || target.isUndefined() || target["closest"].isUndefined())
+        return val::null();
+    return target.call<val>("closest", val("[title]"));
+}
+
+bool isTouch(const val& event)
+{
+    return event["pointerType"].as<std::string>() == "touch";
+}
+
+} // namespace
+
+TouchHints::TouchHints()
+    : m_bubble(element("div", "kurzhinweis"))
+{
+    s_hints = this;
+    m_bubble.set("id", val("Kurzhinweis"));
+    setAttribute(m_bubble, "role", "tooltip");
+    m_bubble.set("hidden", true);
+    val doc = document();
+    listen(doc, "pointerdown", "HintPointerDown");
+    listen(doc, "pointermove", "HintPointerMove");
+    listen(doc, "pointerup", "HintPointerEnd");
+    listen(doc, "pointercancel", "HintPointerEnd");
+    listen(doc, "focusin", "HintFocusIn");
+    listen(doc, "contextmenu", "HintContextMenu");
+    // Before any control's own handler.
+    listen(doc, "click", "HintClick", Phase::capture);
+}
+
+void TouchHints::show(const val& control)
+{
+    const val titled = withHint(control);
+    if (titled.isNull())
+        return;
+    setText(m_bubble, titled.call<std::string>("getAttribute", val("title")));
+    m_bubble.set("hidden", false);
+    m_shownFor = control;
+    // Above the control where there is room, else below it; inside the
+    // screen's width.
+    const val place = control.call<val>("getBoundingClientRect");
+    const double width = m_bubble["offsetWidth"].as<double>();
+    const double height = m_bubble["offsetHeight"].as<double>();
+    const double screenWidth = val::global("innerWidth").as<double>();
+    constexpr double margin = 6;
+    const double centre = place["left"].as<double>() + place["width"].as<double>() / 2;
+    const double left = std::clamp(centre - width / 2, margin, std::max(margin, screenWidth - width - margin));
+    const double above = place["top"].as<double>() - height - margin;
+    const double top = above >= margin ? above : place["bottom"].as<double>() + margin;
+    val style = m_bubble["style"];
+    style.set("left", std::to_string(std::lround(left)) + "px");
+    style.set("top", std::to_string(std::lround(top)) + "px");
+}
+
+bool TouchHints::showing(const val& control) const
+{
+    return !m_bubble["hidden"].as<bool>() && m_shownFor.strictlyEquals(control);
+}
+
+void TouchHints::hide()
+{
+    m_bubble.set("hidden", true);
+    m_shownFor = val::null();
+}
+
+void TouchHints::PointerDown(const val& event)
+{
+    stopWaiting();
+    m_swallowClick = false;
+    const val target = event["target"];
+    // A touch elsewhere takes the bubble away; one on its control leaves it.
+    if (!m_shownFor.isNull() && !m_shownFor.call<bool>("contains", target))
+        hide();
+    if (!isTouch(event))
+        return;
+    m_pressed = withHint(target);
+    if (m_pressed.isNull())
+        return;
+    m_pressX = event["clientX"].as<double>();
+    m_pressY = event["clientY"].as<double>();
+    m_timer = val::global("setTimeout")(val::module_property("HintDue"), pressMilliseconds);
+}
+
+void TouchHints::PointerMove(const val& event)
+{
+    if (m_pressed.isNull())
+        return;
+    if (std::hypot(event["clientX"].as<double>() - m_pressX, event["clientY"].as<double>() - m_pressY) > steadyPixels)
+        stopWaiting();
+}
+
+void TouchHints::PointerEnd()
+{
+    stopWaiting();
+}
+
+void TouchHints::HintDue()
+{
+    if (m_pressed.isNull())
+        return;
+    show(m_pressed);
+    m_swallowClick = true;
+    m_pressed = val::null();
+    m_timer = val::null();
+}
+
+// Android opens a menu as a press grows long: the hint shows instead.
+void TouchHints::ContextMenu(const val& event)
+{
+    if (!m_pressed.isNull())
+        HintDue();
+    if (m_swallowClick)
+        event.call<void>("preventDefault");
+}
+
+// The click that ends a press that showed a hint is no click.
+void TouchHints::Click(const val& event)
+{
+    if (!m_swallowClick)
+        return;
+    m_swallowClick = false;
+    event.call<void>("preventDefault");
+    event.call<void>("stopPropagation");
+}
+
+void TouchHints::FocusIn(const val& event)
+{
+    if (!m_shownFor.isNull() && !m_shownFor.call<bool>("contains", event["target"]))
+        hide();
+}
+
+void TouchHints::stopWaiting()
+{
+    if (!m_timer.isNull())
+        val::global("clearTimeout")(m_timer);
+    m_timer = val::null();
+    m_pressed = val::null();
+}
+
+} // namespace web
+
+EMSCRIPTEN_BINDINGS(touchHints)
+{
+    using emscripten::function;
+    using web::val;
+    function("HintPointerDown", +[](val event) { web::s_hints->PointerDown(event); });
+    function("HintPointerMove", +[](val event) { web::s_hints->PointerMove(event); });
+    function("HintPointerEnd", +[](val) { web::s_hints->PointerEnd(); });
+    function("HintDue", +[]() { web::s_hints->HintDue(); });
+    function("HintContextMenu", +[](val event) { web::s_hints->ContextMenu(event); });
+    function("HintClick", +[](val event) { web::s_hints->Click(event); });
+    function("HintFocusIn", +[](val event) { web::s_hints->FocusIn(event); });
+}
