@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page against the floor (bench/page-floor: one script that shows a line
-// and a field and fills the field on a key), side by side in one run of
-// headless Chromium on a local server, each figure also with the CPU slowed
-// four times (a school's old tablet):
+// The page against the floor (bench/page-floor: a page of one line and a
+// field, and a script that fills the field on a key), side by side in one
+// run of headless Chromium on a local server, each figure also with the CPU
+// slowed four times (a school's old tablet):
 // - the bytes a first visit transfers, the service worker's downloads
 //   included, as gzip would send them;
-// - from navigation to the first picture with the instructions (the floor:
-//   its line);
+// - from navigation to the instructions painted (the floor: its line), as
+//   the browser reports its largest text painted;
 // - from the first key to the first task painted (the floor: its text);
 // - an answer cycle, from Enter to the next task painted (the floor: a key
 //   to its text), median and 99th percentile.
@@ -42,8 +42,12 @@ execFileSync('python3', ['-m', 'zipfile', '-e', join(root, 'build-web', zip), sc
 const sites = {
     // `shown` changes with the first task, `answered` with every answer (the
     // page's task may come twice in a row, its evaluation never stays).
-    page: { folder: join(scratch, zip.replace(/\.zip$/, '')), ready: '#Anleitung', shown: '#AufgabeText', answered: '#Auswertung' },
-    floor: { folder: join(root, 'bench/page-floor'), ready: '#Zeile', shown: '#Zeile', answered: '#Zeile' },
+    // `first` is what the first picture must show, `started` says that the
+    // page takes keys.
+    page: { folder: join(scratch, zip.replace(/\.zip$/, '')), first: '#Anleitung',
+            started: () => !document.getElementById('Hinweis'), shown: '#AufgabeText', answered: '#Auswertung' },
+    floor: { folder: join(root, 'bench/page-floor'), first: '#Zeile', started: () => window.floorStarted,
+             shown: '#Zeile', answered: '#Zeile' },
 };
 
 const browser = await puppeteer.launch({
@@ -56,6 +60,14 @@ const browser = await puppeteer.launch({
 // The time in the page when the next frame after `change` is painted.
 const afterPaint = () => new Promise((done) => requestAnimationFrame(() => setTimeout(() => done(performance.now()))));
 
+// When the largest text was painted, and whether it lies in `first`.
+const largestPainted = (first) => new Promise((done) => {
+    new PerformanceObserver((list) => {
+        const entry = list.getEntries().at(-1);
+        done({ time: entry.renderTime || entry.startTime, inFirst: Boolean(entry.element?.closest(first)) });
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+});
+
 async function measure(name, slowdown) {
     const site = sites[name];
     const server = await serve(site.folder);
@@ -64,8 +76,12 @@ async function measure(name, slowdown) {
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     await page.goto(server.url);
-    await page.waitForSelector(site.ready, { visible: true });
-    const painted = await page.evaluate(afterPaint);
+    await page.waitForFunction(site.started);
+    await page.evaluate(afterPaint);
+    const largest = await page.evaluate(largestPainted, site.first);
+    if (!largest.inFirst)
+        throw new Error(`${name}: the largest text painted is not in ${site.first}`);
+    const painted = largest.time;
     // The service worker's downloads come after the first picture.
     if (name === 'page')
         await page.evaluate(() => navigator.serviceWorker.ready);
@@ -134,7 +150,7 @@ await browser.close();
 rmSync(scratch, { recursive: true, force: true });
 
 const what = {
-    bytes: 'first visit, bytes (gzip)', painted: 'to the first picture, ms', firstTask: 'first key to first task, ms',
+    bytes: 'first visit, bytes (gzip)', painted: 'instructions painted, ms', firstTask: 'first key to first task, ms',
     median: 'answer cycle, median, ms', p99: 'answer cycle, 99th percentile, ms',
 };
 console.log('CPU  | what                              |     page |    floor | ratio');

@@ -33,7 +33,8 @@ async function shoot(name, { width, height, touch }, act) {
     await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
     await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: 'de-DE' });
     await page.goto(server.url);
-    await page.waitForSelector('#Anleitung');
+    // Started: the module has taken over the first picture.
+    await page.waitForFunction(() => !document.getElementById('Hinweis'));
     await act(page);
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 100))));
     await page.screenshot({ path: join(top, 'docs', name) });

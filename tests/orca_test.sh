@@ -95,6 +95,9 @@ chromium | firefox | webkit)
             return
             ;;
         firefox)
+            # No page of its own beside the test's: a new tab that Firefox
+            # loaded in the background once took Orca's attention ("Laden
+            # von New Tab abgeschlossen") and the instructions went unheard.
             cat >"$profile/user.js" <<'PREFS'
 user_pref("intl.accept_languages", "de-DE, de");
 user_pref("browser.aboutwelcome.enabled", false);
@@ -102,6 +105,10 @@ user_pref("browser.startup.homepage_override.mstone", "ignore");
 user_pref("browser.shell.checkDefaultBrowser", false);
 user_pref("datareporting.policy.dataSubmissionEnabled", false);
 user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("browser.newtab.preload", false);
+user_pref("browser.newtabpage.enabled", false);
+user_pref("startup.homepage_welcome_url", "");
+user_pref("startup.homepage_welcome_url.additional", "");
 PREFS
             "${MIRELO_BROWSER:-firefox-esr}" --profile "$profile" --no-remote "$url" >"$work/browser.out" 2>&1 &
             ;;

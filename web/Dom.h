@@ -7,6 +7,12 @@
 // The few things the page does with the browser's document, in C++: make an
 // element with the name, tooltip and screen-reader name its texts give, set
 // texts and attributes, and hand events to functions the page exports.
+//
+// The page's first state already stands in index.html, written at build
+// time by this same code (FirstPicture.cpp): each element there is marked
+// with its place in the order in which the page makes its elements, and the
+// page takes it over instead of making it anew. Setting what an element
+// already has changes nothing: nothing is drawn twice.
 
 #include "Fenstertexte.h"
 
@@ -26,6 +32,12 @@ val element(const char* tag, const mirelo::texte::Steuerelement& texts);
 // A plain element, optionally of a class.
 val element(const char* tag, const char* className = nullptr);
 
+// Marks each element made from now on with its place in the order in which
+// the page makes them, for the first picture to be written.
+void markElements();
+// Removes what was not taken over of the first picture.
+void dropUnclaimed();
+
 void setText(val element, const std::string& text);
 // Text for the eye and the same for the ear, where a screen reader would
 // read signs of the shown text as words ("Zensur: 3") or stop at its line
@@ -35,6 +47,7 @@ void setText(val element, const std::string& text);
 void setText(val element, const std::string& shown, const std::string& spoken);
 void setAttribute(const val& element, const char* name, const std::string& value);
 void removeAttribute(const val& element, const char* name);
+// Puts `child` last into `parent`, where it is not in it yet.
 void append(const val& parent, const val& child);
 
 // Calls the function that the page exported as `handler` (see the bindings

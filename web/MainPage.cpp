@@ -26,14 +26,14 @@ MainPage* s_page = nullptr;
 // setText), which is the field's description. Firefox and WebKit read no
 // content of such a field as the focus comes, and Chromium only its first
 // line; each reads a description whole.
-val readOnlyField(const texte::Steuerelement& texts)
+val readOnlyField(const texte::Steuerelement& texts, const std::string& shown = "", const std::string& spoken = "")
 {
     val field = element("div", texts);
     field.set("tabIndex", 0);
     setAttribute(field, "role", "textbox");
     setAttribute(field, "aria-readonly", "true");
     setAttribute(field, "aria-multiline", "true");
-    setText(field, "", "");
+    setText(field, shown, spoken);
     val ear = field["children"][0];
     const std::string id = std::string(texts.name) + "Gesprochen";
     ear.set("id", id);
@@ -149,6 +149,14 @@ std::string oneLine(std::string_view text)
     return line;
 }
 
+// The instructions as a screen reader hears them, as their description:
+// on one line, the hint too, and where fingers type, that a tap starts.
+std::string anleitungGesprochen()
+{
+    const std::string tap = fingersType() ? std::string(texte::anleitungTippen) + " " : "";
+    return oneLine(texte::Anleitung.text) + " " + tap + texte::Anleitung.hinweis;
+}
+
 // A key that would type into the instructions, as a letter, a digit, a
 // blank or Enter does; not a shortcut, an arrow, Shift or Tab.
 bool editsText(const val& event)
@@ -182,7 +190,7 @@ MainPage::MainPage()
     , CheckBoxMal(checkBox(texte::CheckBoxMal, "operation"))
     , CheckBoxDurch(checkBox(texte::CheckBoxDurch, "operation"))
     , Hilfe(button(texte::Hilfe, "HilfeClick"))
-    , Anleitung(readOnlyField(texte::Anleitung))
+    , Anleitung(readOnlyField(texte::Anleitung, texte::Anleitung.text, anleitungGesprochen()))
     , positiv(checkBox(texte::positiv, "positiv"))
     , Neu(button(texte::Neu, "NeuClick"))
     , eMailAnsage(element("span"))
@@ -191,6 +199,7 @@ MainPage::MainPage()
     , m_operationBoxes{CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch}
     , m_message([this] { messageClosed(); })
     , m_help([this] { focusWorkingPlace(); })
+    , m_hints(fingersType())
     // A teacher's choice in the page's address (?rechenarten=mal,geteilt&positiv=1),
     // also for the next pupil after ENDE.
     , m_vorwahl(mirelo::vorwahlAusAdresse(val::global("location")["search"].as<std::string>()))
@@ -223,16 +232,12 @@ MainPage::MainPage()
     setAttribute(ProgressBar1, "aria-hidden", "true");
     append(ProgressBar1, m_barFill);
 
-    // Its description is all a screen reader hears of it: the hint too.
-    // Where fingers type, a line below says that a tap starts.
-    const std::string tap = fingersType() ? std::string(texte::anleitungTippen) + " " : "";
-    setText(Anleitung, texte::Anleitung.text, oneLine(texte::Anleitung.text) + " " + tap + texte::Anleitung.hinweis);
-    if (!tap.empty()) {
-        val line = element("span", "tippen");
-        setAttribute(line, "aria-hidden", "true");
-        setText(line, texte::anleitungTippen);
-        append(Anleitung, line);
-    }
+    // Where fingers type, a line below the instructions says that a tap
+    // starts (the style sheet shows it there).
+    val line = element("span", "tippen");
+    setAttribute(line, "aria-hidden", "true");
+    setText(line, texte::anleitungTippen);
+    append(Anleitung, line);
     listen(Anleitung, "click", "AnleitungClick");
     listen(Anleitung, "keydown", "AnleitungKeyDown");
 
@@ -274,7 +279,8 @@ MainPage::MainPage()
 
 void MainPage::FormShow()
 {
-    document().set("title", val(texte::titel));
+    if (document()["title"].as<std::string>() != texte::titel)
+        document().set("title", val(texte::titel));
     // A focus given while the page still loads is lost in the browser's
     // report that it has loaded: Orca said "Fokus-Modus" and not a word of
     // the instructions. It comes a frame after the load.

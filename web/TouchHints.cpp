@@ -36,13 +36,15 @@ bool isTouch(const val& event)
 
 } // namespace
 
-TouchHints::TouchHints()
+TouchHints::TouchHints(bool fingersType)
     : m_bubble(element("div", "kurzhinweis"))
 {
     s_hints = this;
     m_bubble.set("id", val("Kurzhinweis"));
     setAttribute(m_bubble, "role", "tooltip");
     m_bubble.set("hidden", true);
+    if (!fingersType)
+        return;
     val doc = document();
     listen(doc, "pointerdown", "HintPointerDown");
     listen(doc, "pointermove", "HintPointerMove");

@@ -8,6 +8,9 @@
 // press on a control with a hint (its title) shows the hint in a bubble
 // beside it, as touch platforms show theirs, and the press does nothing
 // else. The bubble stays until a touch elsewhere or the focus moves on.
+// Where a mouse points, the page listens for none of it: Firefox tells
+// screen readers of a document that listens for clicks, and Orca then
+// missed the focus as the page loaded.
 
 #include "Dom.h"
 
@@ -15,7 +18,8 @@ namespace web {
 
 class TouchHints {
 public:
-    TouchHints();
+    // `fingersType`: the pointer is coarse.
+    explicit TouchHints(bool fingersType);
 
     const val& root() const { return m_bubble; }
     // Shows the hint of `control` (its own title, or its label's) beside it.

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Mirelo in the browser: the page is built once the WebAssembly module runs,
-// and lives as long as the page; the browser's event loop drives it.
+// Mirelo in the browser: the page takes over its first picture (index.html)
+// once the WebAssembly module runs, and lives as long as the page; the
+// browser's event loop drives it.
 
 #include "MainPage.h"
 
@@ -56,6 +57,7 @@ int main()
     if (!notice.isNull())
         notice.call<void>("remove");
     static web::MainPage Form1;
+    web::dropUnclaimed();
     keepForOffline();
     return 0;
 }

@@ -3,16 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The floor for the page's benchmark: the least a page can do of what
-// Mirelo's does. It shows one line of text and a field, and on a key puts a
-// text into the field.
+// Mirelo's does. Its page shows one line of text and a field; on a key this
+// puts a text into the field.
 'use strict';
 
-const line = document.createElement('p');
-line.id = 'Zeile';
-line.textContent = 'Drücke eine Taste um zu beginnen!';
-const field = document.createElement('input');
-field.id = 'Feld';
-document.body.append(line, field);
+const line = document.getElementById('Zeile');
+const field = document.getElementById('Feld');
+window.floorStarted = true;
 let count = 0;
 document.addEventListener('keydown', (event) => {
     event.preventDefault();

@@ -104,6 +104,7 @@ const lacking = {
         requests: 'WebDriver tells no request as it goes out; the page\'s resource timings are checked',
         errors: 'WebDriver gives no log; errors are caught from the end of the load on',
         forced: 'WebKit has no forced-colours mode',
+        preload: 'WebDriver classic runs no script before the page\'s own',
     },
 }[engine];
 
@@ -129,6 +130,12 @@ after(end);
 // Browsers of another language than German, by language.
 const foreign = {};
 
+// The page has started: its module has taken over the first picture that
+// index.html holds, and taken away the sentence for a page that cannot start.
+async function started(page) {
+    await page.waitForFunction(() => !document.getElementById('Hinweis'));
+}
+
 async function open({ width = 1024, height = 700, touch = false, locale = 'de-DE', query = '' } = {}) {
     const page = chromium || locale === 'de-DE' ? await browser.newPage()
         : await (foreign[locale] ??= launch({ locale })).then((b) => b.newPage());
@@ -148,7 +155,7 @@ async function open({ width = 1024, height = 700, touch = false, locale = 'de-DE
         await cdp.send('Emulation.setLocaleOverride', { locale });
     }
     await page.goto(`${server.url}${query}`);
-    await page.waitForSelector('#Anleitung');
+    await started(page);
     return { page, errors };
 }
 
@@ -249,7 +256,8 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.task, '');
             assert.equal(s.boxes, '11110');
             // With a keyboard, the eight lines and no line for fingers.
-            assert.equal(await page.$('#Anleitung .tippen'), null);
+            assert.equal(await page.$eval('#Anleitung .tippen', (line) => line.getClientRects().length), 0);
+            assert.doesNotMatch(await page.$eval('#AnleitungGesprochen', (e) => e.textContent), /Ohne Tastatur/);
         }],
         ['an arrow key starts nothing', () => page.keyboard.press('ArrowDown'), (s) => assert.ok(s.covered)],
         ['a letter starts the first series and is typed nowhere', () => page.keyboard.press('a'), async (s, t) => {
@@ -649,6 +657,65 @@ describe('other screens and languages', () => {
             }
         });
 
+    test('the first picture stands in index.html, and the page takes it over: nothing made anew, nothing changed',
+        async (t) => {
+            // As the browser gets it, before any script runs.
+            const html = await (await fetch(server.url)).text();
+            assert.match(html, /<div [^>]*id="Anleitung"[^>]*>.*Löse die Aufgaben im Kopf\./);
+            for (const id of ['Hinweis', 'Aufgabe', 'Ergebnis', 'Fertig', 'CheckBoxPlus', 'Hilfe', 'positiv', 'Neu', 'eMailAdr',
+                'Meldung', 'Form2', 'Ansage'])
+                assert.match(html, new RegExp(` id="${id}"`), id);
+            if (lacking.preload)
+                return notRun(t, 'what the page changes as it starts', 'preload');
+            const page = await browser.newPage();
+            // Every change to the document from the end of its parsing on,
+            // which comes before the page's script runs.
+            await page.evaluateOnNewDocument(() => {
+                window.changes = { nodes: [], first: new Map() };
+                document.addEventListener('readystatechange', () => {
+                    if (document.readyState !== 'interactive')
+                        return;
+                    const name = (node) => (node.nodeType === Node.ELEMENT_NODE ? node.id || node.localName : '#text');
+                    new MutationObserver((records) => {
+                        for (const r of records) {
+                            if (r.type === 'childList') {
+                                for (const node of r.addedNodes)
+                                    window.changes.nodes.push(`${name(r.target)} +${name(node)}`);
+                                for (const node of r.removedNodes)
+                                    window.changes.nodes.push(`${name(r.target)} -${name(node)}`);
+                            } else if (r.type === 'characterData') {
+                                window.changes.nodes.push(`${name(r.target.parentNode)} text`);
+                            } else if (!window.changes.first.has(r.target)) {
+                                window.changes.first.set(r.target, new Map([[r.attributeName, r.oldValue]]));
+                            } else if (!window.changes.first.get(r.target).has(r.attributeName)) {
+                                window.changes.first.get(r.target).set(r.attributeName, r.oldValue);
+                            }
+                        }
+                    }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true,
+                                           attributeOldValue: true });
+                });
+            });
+            const errors = [];
+            page.on('pageerror', (error) => errors.push(error.message));
+            await page.goto(server.url);
+            await page.waitForFunction(() => document.activeElement?.id === 'Anleitung');
+            const changes = await page.evaluate(() => ({
+                nodes: window.changes.nodes,
+                // Attributes whose value is not what it was in index.html;
+                // the marks of the elements taken over go, and the bar's
+                // fill gets its width as a style of its own.
+                attributes: [...window.changes.first].flatMap(([element, first]) => [...first]
+                    .filter(([name, value]) => name !== 'data-n' && !(name === 'style' && element.className === 'fill')
+                            && element.getAttribute(name) !== value)
+                    .map(([name]) => `${element.id || element.localName} ${name}`)),
+                left: document.querySelectorAll('[data-n]').length,
+            }));
+            assert.deepEqual(changes, { nodes: ['body -Hinweis'], attributes: [], left: 0 });
+            assert.deepEqual(errors, []);
+            await works(page);
+            await page.close();
+        });
+
     test('the percentage takes the browser\'s language: a point in English', async () => {
         const { page } = await open({ locale: 'en-US' });
         await page.keyboard.press('x');
@@ -786,7 +853,7 @@ async function ownSite() {
 // files.
 async function loadKept(page, url) {
     await page.goto(url);
-    await page.waitForSelector('#Anleitung');
+    await started(page);
     await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
         if (!navigator.serviceWorker.controller)
@@ -796,7 +863,7 @@ async function loadKept(page, url) {
 
 // A series starts and poses a task: the program runs.
 async function works(page) {
-    await page.waitForSelector('#Anleitung');
+    await started(page);
     await page.keyboard.press('a');
     const { task } = await read(page);
     assert.match(task, /=$/);
@@ -855,7 +922,7 @@ describe('offline, updated, locked down', () => {
         const loads = [];
         for (let load = 1; load <= 2; ++load) {
             await page.reload();
-            await page.waitForSelector('#Anleitung');
+            await started(page);
             loads.push(await build(page));
             // The pupil works a while: the new version's worker fills its
             // cache and takes over.
@@ -907,14 +974,14 @@ describe('offline, updated, locked down', () => {
         const second = await context.newPage();
         second.on('pageerror', (error) => errors.push(error.message));
         await second.goto(own.url);
-        await second.waitForSelector('#Anleitung');
+        await started(second);
         const { moduleA, cacheB } = makeVersionB(folder);
         await page.evaluate(() => navigator.serviceWorker.ready.then((registration) => registration.update()));
         await newWorkerActive(page, cacheB);
         // The first tab loads B; once it has its page, B's worker has decided
         // which caches to keep.
         await page.reload();
-        await page.waitForSelector('#Anleitung');
+        await started(page);
         assert.equal(await build(page), 'B');
         // The tab of A asks for its module, as a page still starting does.
         const fetched = await second.evaluate((url) => fetch(url).then((r) => `${r.status} ${r.headers.get('content-type')}`),
@@ -979,8 +1046,14 @@ describe('offline, updated, locked down', () => {
         const notice = document.getElementById('Hinweis');
         if (!notice)
             return document.getElementById('Anleitung') ? 'started' : false;
-        return getComputedStyle(notice).opacity === '1' && 'sentence';
+        return getComputedStyle(notice).visibility === 'visible' && 'sentence';
     }, { timeout: 10000 }).then((handle) => handle.jsonValue());
+
+    // The sentence, and nothing of the first picture, which would not work.
+    async function sentenceAlone(page, sentence) {
+        assert.match(await page.$eval('#Hinweis', (p) => p.textContent), sentence);
+        await page.waitForFunction(() => getComputedStyle(document.getElementById('Form1')).visibility === 'hidden');
+    }
 
     test('opened from a folder it works, or one German sentence says how to open it', async (t) => {
         const context = await browser.createBrowserContext();
@@ -994,7 +1067,7 @@ describe('offline, updated, locked down', () => {
         if (outcome === 'started')
             await works(page);
         else
-            assert.match(await page.$eval('#Hinweis', (p) => p.textContent), /^Mirelo startet so nicht: Öffne es über/);
+            await sentenceAlone(page, /^Mirelo startet so nicht: Öffne es über/);
         await context.close();
     });
 
@@ -1008,7 +1081,7 @@ describe('offline, updated, locked down', () => {
         writeFileSync(index, html.replace(" 'wasm-unsafe-eval'", ''));
         await page.goto(own.url);
         assert.equal(await startedOrSentence(page), 'sentence');
-        assert.match(await page.$eval('#Hinweis', (p) => p.textContent), /^Mirelo startet so nicht: .* in einem aktuellen Browser/);
+        await sentenceAlone(page, /^Mirelo startet so nicht: .* in einem aktuellen Browser/);
         await context.close();
     });
 });
@@ -1113,7 +1186,7 @@ describe('accessible in every state and colour mode', () => {
                     page = await modeBrowsers[mode].newPage();
                     await page.setViewport({ width: 1024, height: 700 });
                     await page.goto(server.url);
-                    await page.waitForSelector('#Anleitung');
+                    await started(page);
                 }
                 for (const { name, value } of features)
                     assert.ok(await page.evaluate((query) => matchMedia(query).matches, `(${name}: ${value})`));
