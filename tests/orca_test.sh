@@ -33,6 +33,14 @@ declare -A lacking=(
 task-field:Orca 43 fails on a read-only field of WebKitGTK once its text has changed (Exception getting offset and length); the series is one wrong answer
 focus-back:Orca 43 follows the focus back from a closing dialog in WebKitGTK without a word (the keys then go into the field: the refused answer shows it)"
 )
+if [ "$(orca --version | grep -oE '[0-9]+' | head -n 1)" -ge 48 ]; then
+    lacking[webkit]+="
+message-text:Orca 48 finds no description of a dialog in WebKitGTK (it says \"Mirelo 1.04 Dialog\", not the message)
+focus-mode-back:Orca 48 stays in browse mode as the focus comes back from a closing dialog in WebKitGTK; the pupil switches to focus mode (Orca+A)"
+fi
+# After a dialog closed: where Orca stays in browse mode, the pupil's
+# Orca+A brings it back to focus mode, where keys type into the field.
+back_to_typing() { needs focus-mode-back || step "Fokus-Modus" key Insert+a; }
 # needs NAME: whether the target lets Orca hear NAME; where not, says so
 # once, by name, and the step that needs it only waits for Orca to be quiet.
 declare -A told=()
@@ -168,11 +176,11 @@ if [ "$target" = chromium ]; then
         events=$(wc -l <"$work/orca.log")
         if [ "$attempt" = 1 ]; then open_mirelo "$@"; else go_to "$(cat "$work/url")"; fi
         wait_for "Orca to take the focus on the instructions" 20 awk -v from="$events" \
-            'NR > from && /Dequeued object:state-changed:focused \[entry \| Anleitung\]/ { found = 1; exit }
+            'NR > from && /Dequeued object:state-changed:focused (for )?\[entry(: .| \| )Anleitung/ { found = 1; exit }
              END { exit !found }' "$work/orca.log" \
             || fail "the instructions did not take the focus: $(said_since "$from")"
         quiet
-        said | tail -n +"$((from + 1))" | sed -n '/Laden von .* abgeschlossen/,$p' >"$work/start"
+        said | tail -n +"$((from + 1))" >"$work/start"
         grep -q '^Fokus-Modus$' "$work/start" && grep -q "Klick und schon geht es los" "$work/start" && break
         [ "$attempt" -lt 4 ] || fail "the instructions were not read in focus mode: $(said_since "$from")"
         echo "# Orca read nothing of the instructions, or read them in browse mode: opened again"
@@ -181,7 +189,9 @@ else
     step "Klick und schon geht es los" open_mirelo "$@"
 fi
 said | grep -q "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
-said | grep -qF "$title" || fail "the window's name \"$title\" was not heard"
+# The window's name, as the page loads; Orca 48 says no browser's load,
+# and a pupil asks for it (Orca+T).
+said | grep -qF "$title" || step "$title" key Insert+t || fail "the window's name \"$title\" was not heard"
 
 announced "Neue Serie\. Aufgabe $spoken_task" key a
 if needs task-field; then
@@ -203,18 +213,28 @@ fi
 # A wrong answer: "Falsch" is heard as the message comes up, before the
 # right result, and each once.
 from=$(lines_said)
-step "$result_said" answer "$wrong"
-said | tail -n +"$((from + 1))" | grep -oE "Falsch|Richtig war" | head -n 1 | grep -q "Falsch" \
-    || fail "\"Falsch\" was not heard before the right result: $(said_since "$from")"
-for once in Falsch "Richtig war"; do
-    [ "$(times_said "$from" "$once")" -eq 1 ] || fail "\"$once\" was not heard once: $(said_since "$from")"
-done
+if needs message-text; then
+    step "$result_said" answer "$wrong"
+    said | tail -n +"$((from + 1))" | grep -oE "Falsch|Richtig war" | head -n 1 | grep -q "Falsch" \
+        || fail "\"Falsch\" was not heard before the right result: $(said_since "$from")"
+    for once in Falsch "Richtig war"; do
+        [ "$(times_said "$from" "$once")" -eq 1 ] || fail "\"$once\" was not heard once: $(said_since "$from")"
+    done
+else
+    step "$title Dialog" answer "$wrong"
+fi
 announced "$score, Aufgabe $spoken_task" key Return
+back_to_typing
 
 # Keys typed after the message go into the answer field, not to Orca: the
 # letters are refused as an answer.
-step "Keine gültige Eingabe" answer abc
+if needs message-text; then
+    step "Keine gültige Eingabe" answer abc
+else
+    step "$title Dialog" answer abc
+fi
 announced "Aufgabe $spoken_task" key Return
+back_to_typing
 
 # The task field and the evaluation, as the focus comes onto them: the task
 # in words, the evaluation whole.
@@ -236,6 +256,7 @@ else
     key Return
     quiet
 fi
+back_to_typing
 
 # Every box cleared starts a new series; after the last "+" comes back on.
 # Each change puts the focus back into the answer field.
