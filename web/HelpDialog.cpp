@@ -22,6 +22,7 @@ HelpDialog* s_help = nullptr;
 HelpDialog::HelpDialog(std::function<void()> closing)
     : Form2(element("dialog", texte::Form2))
     , Button1(element("button", texte::Button1))
+    , Label1(element("p"))
     , m_closing(std::move(closing))
 {
     s_help = this;
@@ -30,15 +31,14 @@ HelpDialog::HelpDialog(std::function<void()> closing)
     setText(title, texte::Form2.text);
     setAttribute(Form2, "aria-labelledby", "Form2Titel");
     // The memory aid is read as the help opens, its signs in words.
-    val text = element("p");
-    text.set("id", val(texte::Label1.name));
-    setText(text, texte::Label1.text, texte::Label1.zugaenglicherName);
+    Label1.set("id", val(texte::Label1.name));
+    setText(Label1, texte::Label1.text, texte::Label1.zugaenglicherName);
     setAttribute(Form2, "aria-describedby", texte::Label1.name);
     setText(Button1, texte::Button1.text);
     val buttons = element("div", "buttons");
     append(buttons, Button1);
     append(Form2, title);
-    append(Form2, text);
+    append(Form2, Label1);
     append(Form2, buttons);
     listen(Button1, "click", "Button1Click");
     listen(Form2, "keydown", "Form2KeyDown");
@@ -60,8 +60,7 @@ void HelpDialog::place(double top)
 
 double HelpDialog::wholeHeight() const
 {
-    const val text = Form2["children"][1];
-    return Form2["offsetHeight"].as<double>() - text["clientHeight"].as<double>() + text["scrollHeight"].as<double>();
+    return Form2["offsetHeight"].as<double>() - Label1["clientHeight"].as<double>() + Label1["scrollHeight"].as<double>();
 }
 
 void HelpDialog::close()

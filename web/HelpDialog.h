@@ -38,6 +38,8 @@ public:
 private:
     val Form2;
     val Button1;
+    // The memory aid.
+    val Label1;
     std::function<void()> m_closing;
     bool m_goes = false;
 };
