@@ -105,6 +105,7 @@ const lacking = {
         errors: 'WebDriver gives no log; errors are caught from the end of the load on',
         forced: 'WebKit has no forced-colours mode',
         preload: 'WebDriver classic runs no script before the page\'s own',
+        narrow: 'MiniBrowser\'s window is at least 447 CSS pixels wide',
     },
 }[engine];
 
@@ -637,8 +638,12 @@ describe('other screens and languages', () => {
                 notRun(t, 'the keypad, which shows only where the pointer is coarse', 'touch');
             const fits = { task: true, answer: true, help: true, scrollable: false, scrollY: 0, cramped: [], positivLines: 1 };
             for (const [width, height] of [[320, 568], [360, 640], [640, 360]]) {
-                const { page, errors } = await open({ width, height, touch: !lacking.touch });
                 const where = `${width}×${height}`;
+                if (lacking.narrow && width < 447) {
+                    notRun(t, where, 'narrow');
+                    continue;
+                }
+                const { page, errors } = await open({ width, height, touch: !lacking.touch });
                 await page.keyboard.press('x');
                 const { task } = await read(page);
                 await typeAnswer(page, String(solve(task) + 1));

@@ -194,11 +194,15 @@ class Page {
     async setViewport({ width, height, hasTouch = false }) {
         if (hasTouch)
             throw new Error('WebDriver in WebKit cannot emulate a touch screen');
-        // The window so big that its page has the size asked for.
+        // The window so big that its page has the size asked for: its frame
+        // and bars measured while it keeps its size, and the page's own
+        // size awaited, which follows a new one after the call has returned.
         const driver = await this.#session();
-        await driver.manage().window().setRect({ width, height });
+        const outer = await driver.manage().window().getRect();
         const [innerWidth, innerHeight] = await driver.executeScript('return [innerWidth, innerHeight];');
-        await driver.manage().window().setRect({ width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+        await driver.manage().window().setRect({ width: width + outer.width - innerWidth,
+                                                 height: height + outer.height - innerHeight });
+        await this.waitForFunction((w, h) => innerWidth === w && innerHeight === h, {}, width, height);
     }
 
     async goto(url) {
