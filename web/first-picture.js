@@ -52,12 +52,8 @@
         removeAttribute(name) { this.attributes.delete(name); }
         hasAttribute(name) { return this.attributes.has(name); }
         addEventListener() {}
-        focus() {}
-        show() { this.open = true; }
-        close() { this.open = false; }
 
         get children() { return this.childNodes.filter((node) => node instanceof Element); }
-        get firstElementChild() { return this.children[0] || null; }
 
         append(...nodes) {
             for (const node of nodes) {
@@ -72,14 +68,6 @@
             if (this.parentNode)
                 this.parentNode.childNodes.splice(this.parentNode.childNodes.indexOf(this), 1);
             this.parentNode = null;
-        }
-
-        contains(node) {
-            for (let n = node; n; n = n.parentNode) {
-                if (n === this)
-                    return true;
-            }
-            return false;
         }
 
         get textContent() { return this.childNodes.map((node) => node.textContent).join(''); }
@@ -125,7 +113,6 @@
         documentElement: new Element('html'),
         readyState: 'loading',
         title: '',
-        activeElement: body,
         createElement: (tag) => new Element(tag),
         // Nothing to take over while the first picture is written.
         querySelector: () => null,
