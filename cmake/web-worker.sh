@@ -21,7 +21,7 @@ if [ -f mirelo.wasm ]; then
     mv mirelo.wasm "$module"
 fi
 module=$(ls mirelo-*.wasm)
-files=(index.html mirelo.css comic-neue.woff2 mirelo.js "$module" mirelo.webmanifest mirelo-32.png mirelo-256.png)
+files=(index.html comic-neue.woff2 mirelo.js "$module" mirelo.webmanifest mirelo-32.png mirelo-256.png)
 hash=$(sha256sum "${files[@]}" | sha256sum | cut -c1-16)
 list="'./'"
 for file in "${files[@]}"; do

@@ -22,7 +22,6 @@ import { fileURLToPath } from 'node:url';
 const types = {
     '.html': 'text/html; charset=utf-8',
     '.js': 'text/javascript; charset=utf-8',
-    '.css': 'text/css; charset=utf-8',
     '.wasm': 'application/wasm',
     '.webmanifest': 'application/manifest+json',
     '.png': 'image/png',

@@ -2,12 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes the page's first state into index.html at build time: the page
-// as its own code builds it (the instructions over the working surface),
-// in the document that first-picture.js gives Node.js, each element marked
-// for the page to take it over as it starts (Dom.h). The template's line
-// "<!-- first picture -->" makes way for it.
-//   node first_picture.js TEMPLATE INDEX_HTML
+// Writes index.html at build time so that the browser can draw the page's
+// first state with nothing but it:
+// - the style sheet inside it, named in its security policy by its SHA-256
+//   (the template's "<!-- style sheet -->" and "{style sheet's hash}");
+// - the page as its own code builds it (the instructions over the working
+//   surface), in the document that first-picture.js gives Node.js, each
+//   element marked for the page to take it over as it starts (Dom.h), in
+//   place of the template's "<!-- first picture -->".
+//   node first_picture.js TEMPLATE STYLE_SHEET INDEX_HTML
 
 #include "Dom.h"
 #include "MainPage.h"
@@ -17,30 +20,59 @@
 #include <sstream>
 #include <string>
 
+namespace {
+
+bool read(const char* path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return static_cast<bool>(in);
+}
+
+// Puts `by` in the place of `mark` in `html`; false where there is none.
+bool replace(std::string& html, const std::string& mark, const std::string& by)
+{
+    const auto at = html.find(mark);
+    if (at == std::string::npos)
+        return false;
+    html.replace(at, mark.size(), by);
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::cerr << "usage: first_picture TEMPLATE INDEX_HTML\n";
+    if (argc != 4) {
+        std::cerr << "usage: first_picture TEMPLATE STYLE_SHEET INDEX_HTML\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string html = text.str();
-    const std::string mark = "<!-- first picture -->";
-    const auto at = html.find(mark);
-    if (!in || at == std::string::npos) {
-        std::cerr << argv[1] << ": no line " << mark << '\n';
+    std::string html, style;
+    if (!read(argv[1], html) || !read(argv[2], style)) {
+        std::cerr << "first_picture: cannot read " << argv[1] << " or " << argv[2] << '\n';
         return 1;
     }
+    const std::string hash =
+        "'sha256-" + web::val::global("mireloSha256")(web::val(style)).as<std::string>() + "'";
+
     web::markElements();
     const web::MainPage page;
     std::string picture;
     const web::val parts = web::document()["body"]["children"];
     for (int i = 0; i < parts["length"].as<int>(); ++i)
         picture += (i ? "\n" : "") + parts[i]["outerHTML"].as<std::string>();
-    html.replace(at, mark.size(), picture);
-    std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+
+    for (const auto& [mark, by] : {std::pair<std::string, std::string>{"<!-- style sheet -->", "<style>" + style + "</style>"},
+                                   {"{style sheet's hash}", hash},
+                                   {"<!-- first picture -->", picture}}) {
+        if (!replace(html, mark, by)) {
+            std::cerr << argv[1] << ": no " << mark << '\n';
+            return 1;
+        }
+    }
+    std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
     out << html;
     return out.flush() ? 0 : 1;
 }

@@ -124,4 +124,6 @@
     globalThis.matchMedia = () => ({ matches: false });
     globalThis.location = { search: '' };
     globalThis.requestAnimationFrame = () => 0;
+    // For the page's security policy: a text's SHA-256 in base64.
+    globalThis.mireloSha256 = (text) => require('crypto').createHash('sha256').update(text, 'utf8').digest('base64');
 })();

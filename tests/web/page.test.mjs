@@ -220,7 +220,7 @@ function work(session, steps) {
             notRun(t, 'script errors while the page loads', 'errors');
         assert.deepEqual([...elsewhere], []);
         assert.deepEqual(server.requests.filter((r) => r.status !== 200 && r.status !== 304), []);
-        for (const file of ['/', '/mirelo.css', '/mirelo.js', /^\/mirelo-[0-9a-f]{16}\.wasm$/, '/sw.js'])
+        for (const file of ['/', '/mirelo.js', /^\/mirelo-[0-9a-f]{16}\.wasm$/, '/sw.js'])
             assert.ok(server.requests.some((r) => (file instanceof RegExp ? file.test(r.path) : r.path === file)), file);
     }];
     for (const [name, act, check, options = {}] of [...steps, last]) {
@@ -874,13 +874,14 @@ async function works(page) {
     assert.match(task, /=$/);
 }
 
-// Build B from build A: its style and its module changed (a custom section
+// Build B from build A: its page and its module changed (a custom section
 // added, which the program does not read), the module named anew and the
 // worker written anew by the build's own step. A's module is gone from the
 // server, as when a school puts up a new version. Returns the name of A's
 // module and of B's cache.
 function makeVersionB(folder) {
-    appendFileSync(join(folder, 'mirelo.css'), ':root { --mirelo-build: "B"; }\n');
+    const index = join(folder, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<head>', '<head>\n<meta name="mirelo-build" content="B">'));
     const moduleA = readdirSync(folder).find((name) => /^mirelo-.*\.wasm$/.test(name));
     renameSync(join(folder, moduleA), join(folder, 'mirelo.wasm'));
     appendFileSync(join(folder, 'mirelo.wasm'), Buffer.from([0, 2, 1, 0x42]));
@@ -894,7 +895,7 @@ function makeVersionB(folder) {
     return { moduleA, cacheB };
 }
 const build = (page) => page.evaluate(
-    () => getComputedStyle(document.documentElement).getPropertyValue('--mirelo-build').replace(/["\s]/g, '') || 'A');
+    () => document.querySelector('meta[name="mirelo-build"]')?.content ?? 'A');
 // The caches of the versions the worker keeps (beside them, its list of pages).
 const caches = (page) => page.evaluate(
     () => window.caches.keys().then((names) => names.filter((name) => /^mirelo-[0-9a-f]+$/.test(name))));
@@ -1030,20 +1031,29 @@ describe('offline, updated, locked down', () => {
         await context.close();
     });
 
-    test('the security policy is in force: an inline script is refused', async () => {
-        const { page, errors } = await open();
-        const refused = await page.evaluate(() => new Promise((done) => {
-            document.addEventListener('securitypolicyviolation', (event) => done(event.violatedDirective), { once: true });
-            const script = document.createElement('script');
-            script.textContent = 'window.inlineRan = true;';
-            document.body.append(script);
-            setTimeout(() => done(window.inlineRan ? 'ran' : 'no report'), 2000);
-        }));
-        assert.match(refused, /^script-src/);
-        // The browser reports the refusal as an error; nothing else is one.
-        assert.deepEqual(errors.filter((e) => !/Content Security Policy/.test(e)), []);
-        await page.close();
-    });
+    // The server's header allows inline styles, so that it need not change
+    // with each version; the page's own policy narrows that to its style
+    // sheet.
+    for (const [what, tag, text, directive] of [
+        ['an inline script', 'script', 'window.inlineRan = true;', /^script-src/],
+        ['a style sheet other than the page\'s own', 'style', 'html { --inline-ran: 1; }', /^style-src/],
+    ]) {
+        test(`the security policy is in force: ${what} is refused`, async () => {
+            const { page, errors } = await open();
+            const refused = await page.evaluate((tag, text) => new Promise((done) => {
+                document.addEventListener('securitypolicyviolation', (event) => done(event.violatedDirective), { once: true });
+                const element = document.createElement(tag);
+                element.textContent = text;
+                document.body.append(element);
+                const ran = () => window.inlineRan || getComputedStyle(document.documentElement).getPropertyValue('--inline-ran');
+                setTimeout(() => done(ran() ? 'ran' : 'no report'), 2000);
+            }), tag, text);
+            assert.match(refused, directive);
+            // The browser reports the refusal as an error; nothing else is one.
+            assert.deepEqual(errors.filter((e) => !/Content Security Policy/.test(e)), []);
+            await page.close();
+        });
+    }
 
     // Whether the program started or the sentence shows, once one of them
     // is so.

@@ -27,7 +27,7 @@ before(async () => {
     mkdirSync(root);
     mkdirSync(`${root}-x`);
     cpSync(join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web', 'htaccess'), join(root, '.htaccess'));
-    for (const file of ['index.html', 'mirelo.js', 'mirelo.css', 'sw.js', 'mirelo.webmanifest', module, 'mirelo-32.png'])
+    for (const file of ['index.html', 'mirelo.js', 'sw.js', 'mirelo.webmanifest', module, 'mirelo-32.png'])
         writeFileSync(join(root, file), file);
     writeFileSync(join(`${root}-x`, 'secret.txt'), 'not to be served');
     server = await serve(root);
@@ -55,7 +55,6 @@ const forAYear = 'public, max-age=31536000, immutable';
 for (const [path, type, caching, body] of [
     ['/', 'text/html; charset=utf-8', revalidated, 'index.html'],
     ['/mirelo.js', 'text/javascript; charset=utf-8', revalidated, 'mirelo.js'],
-    ['/mirelo.css', 'text/css; charset=utf-8', revalidated, 'mirelo.css'],
     ['/sw.js', 'text/javascript; charset=utf-8', revalidated, 'sw.js'],
     ['/mirelo.webmanifest', 'application/manifest+json', revalidated, 'mirelo.webmanifest'],
     [`/${module}`, 'application/wasm', forAYear, module],
