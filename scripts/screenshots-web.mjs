@@ -11,7 +11,7 @@
 //   node scripts/screenshots-web.mjs [--screens FOLDER] [PAGE_FOLDER, by default build-web/mirelo-web]
 
 import { createRequire } from 'node:module';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -23,6 +23,8 @@ const top = fileURLToPath(new URL('..', import.meta.url));
 const puppeteer = createRequire(join(top, 'tests/web/package.json'))('puppeteer-core');
 const args = process.argv.slice(2);
 const screens = args[0] === '--screens' ? args.splice(0, 2)[1] : null;
+if (screens)
+    mkdirSync(screens, { recursive: true });
 const server = await serve(args[0] ?? join(top, 'build-web/mirelo-web'));
 const profile = mkdtempSync(join(tmpdir(), 'mirelo-shots-'));
 const browser = await puppeteer.launch({
