@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes index.html at build time so that the browser can draw the page's
-// first state with nothing but it:
+// first state from it and the instructions' face alone:
 // - the style sheet inside it, named in its security policy by its SHA-256
 //   (the template's "<!-- style sheet -->" and "{style sheet's hash}");
 // - the page as its own code builds it (the instructions over the working
