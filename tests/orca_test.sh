@@ -37,10 +37,27 @@ if [ "$(orca --version | grep -oE '[0-9]+' | head -n 1)" -ge 48 ]; then
     lacking[webkit]+="
 message-text:Orca 48 finds no description of a dialog in WebKitGTK (it says \"Mirelo 1.04 Dialog\", not the message)
 focus-mode-back:Orca 48 stays in browse mode as the focus comes back from a closing dialog in WebKitGTK; the pupil switches to focus mode (Orca+A)"
+    for browser in chromium firefox; do
+        lacking[$browser]="task-field:Orca 48 read a read-only field with its text before the last change in some runs (Firefox 6 of 12, Chromium 2 of 3; in Firefox the changed description came after the focus); the series is one wrong answer
+focus-mode-back:Orca 48 stayed in browse mode as the focus came back from a closing dialog in some runs; the pupil switches to focus mode (Orca+A)"
+    done
 fi
-# After a dialog closed: where Orca stays in browse mode, the pupil's
-# Orca+A brings it back to focus mode, where keys type into the field.
-back_to_typing() { needs focus-mode-back || step "Fokus-Modus" key Insert+a; }
+# After a dialog closed, where Orca may stay in browse mode: the pupil
+# presses Orca+A until Orca says focus mode, and keys type into the field
+# again.
+back_to_typing() {
+    needs focus-mode-back && return
+    local from
+    from=$(lines_said)
+    key Insert+a
+    heard "$from" "^(Fokus|Stöbern)-Modus$" || fail "Orca+A: no mode said"
+    quiet
+    said | tail -n +"$((from + 1))" | grep -q "^Fokus-Modus$" && return
+    # A second press within Orca's double-press time (0.5 s) would be
+    # Orca+A twice, "Dauerhafter Fokus-Modus".
+    sleep 1
+    step "^Fokus-Modus$" key Insert+a
+}
 # needs NAME: whether the target lets Orca hear NAME; where not, says so
 # once, by name, and the step that needs it only waits for Orca to be quiet.
 declare -A told=()
@@ -190,8 +207,8 @@ else
 fi
 said | grep -q "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
 # The window's name, as the page loads; Orca 48 says no browser's load,
-# and a pupil asks for it (Orca+T).
-said | grep -qF "$title" || step "$title" key Insert+t || fail "the window's name \"$title\" was not heard"
+# and a pupil asks for it (Orca+Enter on the keypad; Orca+T says the time).
+said | grep -qF "$title" || step "$title" key Insert+KP_Enter || fail "the window's name \"$title\" was not heard"
 
 announced "Neue Serie\. Aufgabe $spoken_task" key a
 if needs task-field; then
