@@ -8,10 +8,12 @@
 # version takes over), and writes into its folder the page's service
 # worker (the files it keeps for offline use, and a cache name made from
 # their content, so that a new version's files go into a cache of their own)
-# and IIS's web.config, which lets browsers keep that module for a year.
-#   web-worker.sh SITE_FOLDER SW_TEMPLATE WEB_CONFIG_TEMPLATE
+# and the servers' examples: IIS's web.config, which lets browsers keep that
+# module for a year, and Apache's .htaccess, both with the scripts the page's
+# own policy allows (index.html's first-input script by its hash).
+#   web-worker.sh SITE_FOLDER SW_TEMPLATE WEB_CONFIG_TEMPLATE HTACCESS_TEMPLATE
 set -euo pipefail
-site=$1 template=$2 web_config=$3
+site=$1 template=$2 web_config=$3 htaccess=$4
 cd "$site"
 if [ -f mirelo.wasm ]; then
     rm -f mirelo-*.wasm
@@ -28,4 +30,7 @@ for file in "${files[@]}"; do
     list+=", '$file'"
 done
 sed -e "s|@MIRELO_WEB_HASH@|$hash|" -e "s|@MIRELO_WEB_FILES@|$list|" "$template" >sw.js
-sed -e "s|@MIRELO_WEB_MODULE@|$module|" "$web_config" >web.config
+script_src=$(grep -o "script-src [^;]*" index.html)
+[ -n "$script_src" ] || { echo "index.html names no script-src" >&2; exit 1; }
+sed -e "s|@MIRELO_WEB_MODULE@|$module|" -e "s|@MIRELO_SCRIPT_SRC@|$script_src|" "$web_config" >web.config
+sed -e "s|@MIRELO_SCRIPT_SRC@|$script_src|" "$htaccess" >.htaccess

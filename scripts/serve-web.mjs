@@ -66,10 +66,13 @@ export function fileFor(root, pathname) {
 }
 
 // Starts serving `root` on `port` (a free one by default) of 127.0.0.1;
-// resolves to { url, requests, close }. `requests` lists every path asked
-// for, each with the status it got.
+// resolves to { url, requests, holdBack, close }. `requests` lists every
+// path asked for, each with the status it got. holdBack(pattern) keeps
+// the answers to paths that match until the function it returns is called,
+// as a crowded network would.
 export async function serve(root, port = 0) {
     const requests = [];
+    const held = [];
     let rules = [];
     try {
         rules = headersOf(readFileSync(join(root, '.htaccess'), 'utf8'));
@@ -78,6 +81,7 @@ export async function serve(root, port = 0) {
     }
     const server = createServer(async (request, response) => {
         const pathname = new URL(request.url, 'http://localhost').pathname;
+        await Promise.all(held.filter(({ pattern }) => pattern.test(pathname)).map(({ released }) => released));
         const answer = (status, headers = {}, body = undefined) => {
             requests.push({ path: pathname, status });
             response.writeHead(status, headers).end(body);
@@ -116,6 +120,15 @@ export async function serve(root, port = 0) {
     return {
         url: `http://127.0.0.1:${server.address().port}/`,
         requests,
+        holdBack: (pattern) => {
+            let release;
+            const hold = { pattern, released: new Promise((done) => { release = done; }) };
+            held.push(hold);
+            return () => {
+                held.splice(held.indexOf(hold), 1);
+                release();
+            };
+        },
         close: () => new Promise((done) => {
             server.close(done);
             server.closeAllConnections();

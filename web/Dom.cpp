@@ -4,31 +4,63 @@
 
 #include "Dom.h"
 
+#include <emscripten/bind.h>
+
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace web {
 
 namespace {
 
-// How many elements the page has made, and whether each is marked with it.
-int s_made = 0;
+// The mark of an element of the first picture that the page has not taken
+// over yet.
+constexpr const char* unclaimed = "data-first-picture";
 bool s_marking = false;
 
-constexpr const char* place = "data-n";
-
-// The element of the first picture at the next place, where it is one of
-// `tag`; else a new one.
-val make(const char* tag)
+// The C++ functions behind the JavaScript functions that callback() made,
+// by their number, and those that afterTheFrame() calls once.
+std::vector<Handler>& handlers()
 {
-    const std::string n = std::to_string(s_made++);
-    val e = document().call<val>("querySelector", "[" + std::string(place) + "=\"" + n + "\"]");
-    if (!e.isNull() && e["localName"].as<std::string>() == tag) {
-        removeAttribute(e, place);
+    static std::vector<Handler> all;
+    return all;
+}
+std::unordered_map<int, std::function<void()>>& onceHandlers()
+{
+    static std::unordered_map<int, std::function<void()>> all;
+    return all;
+}
+
+void call(int number, val argument)
+{
+    handlers().at(static_cast<std::size_t>(number))(argument);
+}
+
+void callOnce(int number, val /*argument*/)
+{
+    const auto found = onceHandlers().find(number);
+    if (found == onceHandlers().end())
+        return;
+    const std::function<void()> then = std::move(found->second);
+    onceHandlers().erase(found);
+    then();
+}
+
+// The first picture's element of `id`, where it is one of `tag`; else a
+// new one.
+val make(const char* tag, const std::string& id)
+{
+    val e = document().call<val>("getElementById", id);
+    if (!e.isNull() && e["localName"].as<std::string>() == tag && e.call<bool>("hasAttribute", val(unclaimed))) {
+        removeAttribute(e, unclaimed);
         return e;
     }
     e = document().call<val>("createElement", val(tag));
+    e.set("id", id);
     if (s_marking)
-        setAttribute(e, place, n);
+        setAttribute(e, unclaimed, "");
     return e;
 }
 
@@ -46,7 +78,7 @@ void markElements()
 
 void dropUnclaimed()
 {
-    val left = document().call<val>("querySelectorAll", "[" + std::string(place) + "]");
+    val left = document().call<val>("querySelectorAll", "[" + std::string(unclaimed) + "]");
     const int count = left["length"].as<int>();
     for (int i = 0; i < count; ++i)
         left[i].call<void>("remove");
@@ -54,8 +86,7 @@ void dropUnclaimed()
 
 val element(const char* tag, const mirelo::texte::Steuerelement& texts)
 {
-    val e = make(tag);
-    e.set("id", val(texts.name));
+    val e = make(tag, texts.name);
     if (*texts.hinweis)
         setAttribute(e, "title", texts.hinweis);
     if (*texts.zugaenglicherName)
@@ -63,9 +94,9 @@ val element(const char* tag, const mirelo::texte::Steuerelement& texts)
     return e;
 }
 
-val element(const char* tag, const char* className)
+val element(const char* tag, const std::string& id, const char* className)
 {
-    val e = make(tag);
+    val e = make(tag, id);
     if (className)
         e.set("className", val(className));
     return e;
@@ -84,8 +115,9 @@ void setText(val element, const std::string& shown, const std::string& spoken)
     // element has before they are claimed.
     constexpr const char* twoParts = "mireloTwoParts";
     if (element[twoParts].isUndefined()) {
-        val ear = web::element("span", "spoken");
-        val eye = web::element("span");
+        const std::string id = element["id"].as<std::string>();
+        val ear = web::element("span", id + "Spoken", "spoken");
+        val eye = web::element("span", id + "Shown");
         setAttribute(eye, "aria-hidden", "true");
         const val parts = element["children"];
         if (parts["length"].as<int>() < 2 || !parts[0].strictlyEquals(ear) || !parts[1].strictlyEquals(eye)) {
@@ -118,6 +150,18 @@ void append(const val& parent, const val& child)
         parent.call<void>("append", child);
 }
 
+val callback(Handler handler)
+{
+    handlers().push_back(std::move(handler));
+    // MireloCall.bind(null, number): the browser's one argument comes second.
+    return val::module_property("MireloCall").call<val>("bind", val::null(), static_cast<int>(handlers().size() - 1));
+}
+
+void listen(const val& target, const char* type, Handler handler, Phase phase)
+{
+    target.call<void>("addEventListener", val(type), callback(std::move(handler)), phase == Phase::capture);
+}
+
 void closeDialog(const val& dialog)
 {
     const val focused = document()["activeElement"];
@@ -126,23 +170,21 @@ void closeDialog(const val& dialog)
         focused.call<void>("focus");
 }
 
-void afterTheFrame(const char* handler)
+void afterTheFrame(std::function<void()> then)
 {
-    // requestAnimationFrame(() => setTimeout(handler, 0))
-    const val later = val::global("setTimeout").call<val>("bind", val::global(), val::module_property(handler), 0);
+    static int next = 0;
+    const int number = next++;
+    onceHandlers().emplace(number, std::move(then));
+    // requestAnimationFrame((time) => setTimeout(MireloCallOnce, 0, number, time))
+    const val once = val::module_property("MireloCallOnce").call<val>("bind", val::null(), number);
+    const val later = val::global("setTimeout").call<val>("bind", val::global(), once, 0);
     val::global("requestAnimationFrame")(later);
 }
 
-void listen(const val& target, const char* type, const char* handler, Phase phase)
-{
-    const val function = val::module_property(handler);
-    if (function.typeOf().as<std::string>() != "function") {
-        val::global("Error")
-            .new_(std::string("listen: the page exports no function named '") + handler + "' to handle '" + type
-                  + "' (see its bindings)")
-            .throw_();
-    }
-    target.call<void>("addEventListener", val(type), function, phase == Phase::capture);
-}
-
 } // namespace web
+
+EMSCRIPTEN_BINDINGS(dom)
+{
+    emscripten::function("MireloCall", &web::call);
+    emscripten::function("MireloCallOnce", &web::callOnce);
+}

@@ -7,9 +7,8 @@
 namespace web {
 
 LiveRegion::LiveRegion()
-    : m_region(element("div", "spoken"))
+    : m_region(element("div", "Ansage", "spoken"))
 {
-    m_region.set("id", val("Ansage"));
     setAttribute(m_region, "aria-live", "polite");
 }
 

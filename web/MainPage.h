@@ -6,22 +6,24 @@
 
 // The main window as a page. A map of it:
 //
-//   DOM events --> MainPage handlers --choice, answer--> mirelo::Trainer
+//   DOM events --> MainPage handlers --(PageState: taken?)--> mirelo::Trainer
 //   DOM        <--zeigen(Rueckmeldung)-- mirelo::Trainer
 //
 // The controls, their texts and their Tab order are the desktop window's
-// (TForm1, texts from Fenstertexte.h). A message is a MessageDialog; unlike
-// the desktop's message box it does not wait, so what the trainer reported
-// to be shown after it waits for the dialog to close. The help is
-// HelpDialog; screen readers hear the trainer's announcements from a
+// (TForm1, texts from Fenstertexte.h; the kinds of control: Controls.h).
+// Every handler asks the state table (PageState.h) whether the page takes
+// its input now. A message is a modal Dialog; unlike the desktop's message
+// box it does not wait, so what the trainer reported to be shown after it
+// waits for it to close. The help is a modeless Dialog (placed by
+// HelpPlacement.h); screen readers hear the trainer's announcements from a
 // LiveRegion. Where fingers type, a keypad under the task gives the digits,
 // the minus sign and Enter (its editing rule: Tastenfeld.h), and
 // TouchHints shows the tooltips.
 
+#include "Dialog.h"
 #include "Dom.h"
-#include "HelpDialog.h"
 #include "LiveRegion.h"
-#include "MessageDialog.h"
+#include "PageState.h"
 #include "TouchHints.h"
 
 #include "Trainer.h"
@@ -31,7 +33,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace web {
@@ -43,29 +44,38 @@ public:
     // TrainerFenster
     void zeigen(const mirelo::Rueckmeldung& report) override;
 
-    // The events, as the page's exported functions hand them on.
-    void ErgebnisKeyDown(const val& event);
-    void TastenfeldClick(const val& event);
-    void AnleitungClick();
-    void AnleitungKeyDown(const val& event);
-    void NeuClick();
-    void FertigClick();
-    void HilfeClick();
-    void PageLoaded();
-    void PageResized();
-    void focusWorkingPlace();
-
 private:
+    using Member = void (MainPage::*)(const val& event);
+
+    // The events, each bound through on() or asking accept() itself.
     void FormShow();
+    void AnleitungClick(const val& event);
+    void AnleitungKeyDown(const val& event);
+    void ErgebnisKeyDown(const val& event);
+    void ErgebnisBeforeInput(const val& event);
+    void TastenfeldClick(const val& event);
+    void NeuClick(const val& event);
+    void FertigClick(const val& event);
+    void HilfeClick(const val& event);
+    void pageResized();
+    void messageClosed();
+
+    State state() const;
+    // Whether the page takes `input` now; where it does not, what the
+    // browser would do with `event` is prevented.
+    bool accept(Input input, const val& event) const;
+    // A handler that calls `member` where the page takes `input`.
+    Handler on(Input input, Member member);
+
+    void takeKeptInput();
     void grade();
     void startFresh();
     void startSeries();
     void goOn();
     void show(const mirelo::Ansicht& view);
-    void messageClosed();
     void setCovered(bool covered);
     void fillBar(int value);
-    double helpTop() const;
+    void focusWorkingPlace();
 
     val Form1;
     val Aufgabe;
@@ -91,8 +101,8 @@ private:
     int m_barScale = 100;
     // The operation boxes in the order of mirelo::alleRechenarten.
     std::array<val, 4> m_operationBoxes;
-    MessageDialog m_message;
-    HelpDialog m_help;
+    Dialog m_message;
+    Dialog m_help;
     LiveRegion m_announcer;
     TouchHints m_hints;
     mirelo::Vorwahl m_vorwahl;

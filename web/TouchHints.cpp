@@ -4,8 +4,6 @@
 
 #include "TouchHints.h"
 
-#include <emscripten/bind.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -13,8 +11,6 @@
 namespace web {
 
 namespace {
-
-TouchHints* s_hints = nullptr;
 
 // As long as touch platforms wait before they show a tooltip or a menu.
 constexpr int pressMilliseconds = 500;
@@ -37,23 +33,22 @@ bool isTouch(const val& event)
 } // namespace
 
 TouchHints::TouchHints(bool fingersType)
-    : m_bubble(element("div", "kurzhinweis"))
+    : m_bubble(element("div", "Kurzhinweis", "kurzhinweis"))
+    , m_due(callback([this](const val&) { HintDue(); }))
 {
-    s_hints = this;
-    m_bubble.set("id", val("Kurzhinweis"));
     setAttribute(m_bubble, "role", "tooltip");
     m_bubble.set("hidden", true);
     if (!fingersType)
         return;
     val doc = document();
-    listen(doc, "pointerdown", "HintPointerDown");
-    listen(doc, "pointermove", "HintPointerMove");
-    listen(doc, "pointerup", "HintPointerEnd");
-    listen(doc, "pointercancel", "HintPointerEnd");
-    listen(doc, "focusin", "HintFocusIn");
-    listen(doc, "contextmenu", "HintContextMenu");
+    listen(doc, "pointerdown", [this](const val& event) { PointerDown(event); });
+    listen(doc, "pointermove", [this](const val& event) { PointerMove(event); });
+    listen(doc, "pointerup", [this](const val&) { PointerEnd(); });
+    listen(doc, "pointercancel", [this](const val&) { PointerEnd(); });
+    listen(doc, "focusin", [this](const val& event) { FocusIn(event); });
+    listen(doc, "contextmenu", [this](const val& event) { ContextMenu(event); });
     // Before any control's own handler.
-    listen(doc, "click", "HintClick", Phase::capture);
+    listen(doc, "click", [this](const val& event) { Click(event); }, Phase::capture);
 }
 
 void TouchHints::show(const val& control)
@@ -106,7 +101,7 @@ void TouchHints::PointerDown(const val& event)
         return;
     m_pressX = event["clientX"].as<double>();
     m_pressY = event["clientY"].as<double>();
-    m_timer = val::global("setTimeout")(val::module_property("HintDue"), pressMilliseconds);
+    m_timer = val::global("setTimeout")(m_due, pressMilliseconds, val::undefined());
 }
 
 void TouchHints::PointerMove(const val& event)
@@ -166,16 +161,3 @@ void TouchHints::stopWaiting()
 }
 
 } // namespace web
-
-EMSCRIPTEN_BINDINGS(touchHints)
-{
-    using emscripten::function;
-    using web::val;
-    function("HintPointerDown", +[](val event) { web::s_hints->PointerDown(event); });
-    function("HintPointerMove", +[](val event) { web::s_hints->PointerMove(event); });
-    function("HintPointerEnd", +[](val) { web::s_hints->PointerEnd(); });
-    function("HintDue", +[]() { web::s_hints->HintDue(); });
-    function("HintContextMenu", +[](val event) { web::s_hints->ContextMenu(event); });
-    function("HintClick", +[](val event) { web::s_hints->Click(event); });
-    function("HintFocusIn", +[](val event) { web::s_hints->FocusIn(event); });
-}

@@ -28,6 +28,8 @@ public:
     bool showing(const val& control) const;
     void hide();
 
+
+private:
     void PointerDown(const val& event);
     void PointerMove(const val& event);
     void PointerEnd();
@@ -35,11 +37,11 @@ public:
     void ContextMenu(const val& event);
     void Click(const val& event);
     void FocusIn(const val& event);
-
-private:
     void stopWaiting();
 
     val m_bubble;
+    // The timer's callback: a press has lasted long enough.
+    val m_due;
     // The control under a finger held down, where it was, and the timer
     // that shows its hint.
     val m_pressed = val::null();

@@ -6,29 +6,12 @@
 // once the WebAssembly module runs, and lives as long as the page; the
 // browser's event loop drives it.
 
+#include "Dom.h"
 #include "MainPage.h"
-
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
 
 namespace {
 
-using emscripten::val;
-
-// A failed registration leaves the page working online, as over plain HTTP;
-// the console tells why, for whoever looks after the server.
-void ServiceWorkerFailed(val error)
-{
-    val::global("console").call<void>("warn", val("Mirelo works online only: its service worker was not registered:"),
-                                      error);
-}
-
-// The page has started: the worker may let go of what only pages of
-// earlier versions needed.
-void ServiceWorkerReady(val registration)
-{
-    registration["active"].call<void>("postMessage", val("started"));
-}
+using web::val;
 
 // Where the browser allows a service worker (HTTPS, or this machine), the
 // page keeps its files for the next visit without network (sw.js).
@@ -38,17 +21,20 @@ void keepForOffline()
     if (!val::global("isSecureContext").as<bool>() || navigator["serviceWorker"].isUndefined())
         return;
     val workers = navigator["serviceWorker"];
-    workers.call<val>("register", val("sw.js")).call<void>("catch", val::module_property("ServiceWorkerFailed"));
-    workers["ready"].call<void>("then", val::module_property("ServiceWorkerReady"));
+    // A failed registration leaves the page working online, as over plain
+    // HTTP; the console tells why, for whoever looks after the server.
+    workers.call<val>("register", val("sw.js")).call<void>("catch", web::callback([](const val& error) {
+        val::global("console").call<void>(
+            "warn", val("Mirelo works online only: its service worker was not registered:"), error);
+    }));
+    // The page has started: the worker may let go of what only pages of
+    // earlier versions needed.
+    workers["ready"].call<void>("then", web::callback([](const val& registration) {
+        registration["active"].call<void>("postMessage", val("started"));
+    }));
 }
 
 } // namespace
-
-EMSCRIPTEN_BINDINGS(offline)
-{
-    emscripten::function("ServiceWorkerFailed", &ServiceWorkerFailed);
-    emscripten::function("ServiceWorkerReady", &ServiceWorkerReady);
-}
 
 int main()
 {

@@ -96,6 +96,7 @@ const lacking = {
     firefox: {
         tree: 'the accessibility tree comes through CDP',
         touch: 'a touch screen with a coarse pointer is emulated through CDP',
+        throttle: 'the CPU is slowed through CDP',
     },
     webkit: {
         tree: 'the accessibility tree comes through CDP',
@@ -106,6 +107,7 @@ const lacking = {
         forced: 'WebKit has no forced-colours mode',
         preload: 'WebDriver classic runs no script before the page\'s own',
         narrow: 'MiniBrowser\'s window is at least 447 CSS pixels wide',
+        throttle: 'WebDriver cannot slow the CPU',
     },
 }[engine];
 
@@ -185,7 +187,7 @@ async function read(page) {
             focus: document.activeElement === document.body ? ''
                 : document.activeElement.id || document.activeElement.textContent,
             live: $('Ansage').textContent.trim(),
-            message: dialog.open ? { caption: $('MeldungTitel').textContent, text: shown($('MeldungText')),
+            message: dialog.open ? { caption: $('MeldungTitle').textContent, text: shown($('MeldungText')),
                                      heard: heard($('MeldungText')) } : null,
             help: $('Form2').open,
             hint: $('Kurzhinweis').hidden ? null : $('Kurzhinweis').textContent,
@@ -258,7 +260,7 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.boxes, '11110');
             // With a keyboard, the eight lines and no line for fingers.
             assert.equal(await page.$eval('#Anleitung .tippen', (line) => line.getClientRects().length), 0);
-            assert.doesNotMatch(await page.$eval('#AnleitungGesprochen', (e) => e.textContent), /Ohne Tastatur/);
+            assert.doesNotMatch(await page.$eval('#AnleitungSpoken', (e) => e.textContent), /Ohne Tastatur/);
         }],
         ['an arrow key starts nothing', () => page.keyboard.press('ArrowDown'), (s) => assert.ok(s.covered)],
         ['a letter starts the first series and is typed nowhere', () => page.keyboard.press('a'), async (s, t) => {
@@ -309,7 +311,7 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.answer, String(solve(seen.task) + 1));
             assert.equal(s.evaluation, seen.evaluation);
             assert.equal(s.live, seen.live);
-            assert.equal(s.focus, 'OK');
+            assert.equal(s.focus, 'MeldungOK');
         }],
         ['the Enter still held does not press OK', () => page.keyboard.down('Enter'), (s) => {
             assert.ok(s.message);
@@ -317,7 +319,7 @@ describe('a series worked with the keyboard', () => {
         ['while the message is up, Tab stays on OK and the page takes no pointer', () => page.keyboard.press('Tab'),
             async (s) => {
                 assert.ok(s.message);
-                assert.equal(s.focus, 'OK');
+                assert.equal(s.focus, 'MeldungOK');
                 const under = await page.evaluate(() => {
                     const neu = document.getElementById('Neu').getBoundingClientRect();
                     return document.elementFromPoint(neu.x + neu.width / 2, neu.y + neu.height / 2).className;
@@ -710,10 +712,10 @@ describe('other screens and languages', () => {
                 // the marks of the elements taken over go, and the bar's
                 // fill gets its width as a style of its own.
                 attributes: [...window.changes.first].flatMap(([element, first]) => [...first]
-                    .filter(([name, value]) => name !== 'data-n' && !(name === 'style' && element.className === 'fill')
+                    .filter(([name, value]) => name !== 'data-first-picture' && !(name === 'style' && element.className === 'fill')
                             && element.getAttribute(name) !== value)
                     .map(([name]) => `${element.id || element.localName} ${name}`)),
-                left: document.querySelectorAll('[data-n]').length,
+                left: document.querySelectorAll('[data-first-picture]').length,
             }));
             assert.deepEqual(changes, { nodes: ['body -Hinweis'], attributes: [], left: 0 });
             assert.deepEqual(errors, []);
@@ -838,6 +840,204 @@ describe('other screens and languages', () => {
 });
 
 // ---------------------------------------------------------------------------
+// Nothing a pupil does goes astray
+
+// Opens the page without waiting for it to start: resolves once its first
+// picture (the instructions, from index.html) is there.
+async function openFirstPicture(page) {
+    const loading = page.goto(server.url);
+    await page.waitForSelector('#Anleitung');
+    return loading;
+}
+
+// Counts the tasks the page shows from now on: each is written once into
+// the task field, which the first picture already holds.
+const countTasks = (page) => page.evaluate(() => {
+    window.tasksShown = 0;
+    new MutationObserver((records) => { window.tasksShown += records.length; })
+        .observe(document.getElementById('AufgabeText'), { childList: true, characterData: true, subtree: true });
+});
+
+// A series running, one task answered right: the evaluation says so.
+async function seriesRunning(page) {
+    await page.keyboard.press('a');
+    await typeAnswer(page, String(solve((await read(page)).task)));
+    await page.keyboard.press('Enter');
+}
+// A wrong answer's message up: 99 is no result of any task.
+async function messageUp(page) {
+    await seriesRunning(page);
+    await typeAnswer(page, '99');
+    await page.keyboard.press('Enter');
+}
+async function helpOpen(page) {
+    await seriesRunning(page);
+    await page.click('#Hilfe');
+}
+
+describe('nothing a pupil does goes astray', () => {
+    // A key, a click, or both, on the instructions drawn from index.html
+    // while the module is still on its way: the series starts once the
+    // module has come, and once only.
+    for (const [what, act] of [
+        ['a key', (page) => page.keyboard.press('a')],
+        ['a click', (page) => page.click('#Anleitung')],
+        ['a key and then a click', async (page) => {
+            await page.keyboard.press('x');
+            await page.click('#Anleitung');
+        }],
+    ]) {
+        test(`${what} on the first picture before the module has come starts the series, once`, async () => {
+            const release = server.holdBack(/\.wasm$/);
+            // Nothing kept from earlier visits: the module comes from the server.
+            const context = await browser.createBrowserContext();
+            const page = await context.newPage();
+            try {
+                await openFirstPicture(page);
+                assert.ok(await page.evaluate(() => !!document.getElementById('Hinweis')), 'the module has not started');
+                await countTasks(page);
+                await act(page);
+                release();
+                await started(page);
+                await page.waitForFunction(() => document.getElementById('Anleitung').hidden);
+                const s = await read(page);
+                assert.equal(s.evaluation, Prompt);
+                assert.equal(s.focus, 'Ergebnis');
+                assert.equal(s.live, `Neue Serie. Aufgabe ${s.spoken}`);
+                assert.equal(await page.evaluate(() => window.tasksShown), 1);
+            } finally {
+                release();
+                await context.close();
+            }
+        });
+    }
+
+    test('a key pressed as the page is parsed on a CPU four times slower starts the series', { skip: lacks('throttle') },
+        async () => {
+            const page = await browser.newPage();
+            const cdp = await page.createCDPSession();
+            await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+            const loading = openFirstPicture(page);
+            await page.waitForSelector('#Anleitung');
+            await page.keyboard.press('a');
+            await loading;
+            await started(page);
+            await page.waitForFunction(() => document.getElementById('Anleitung').hidden);
+            assert.equal((await read(page)).evaluation, Prompt);
+            await page.close();
+        });
+
+    test('an answer typed behind the message is not graded', async (t) => {
+        const { page } = await open();
+        await messageUp(page);
+        const before = await read(page);
+        assert.equal(before.evaluation, '1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1');
+        // The page behind the message is inert: the focus stays on "OK",
+        // and Enter presses it.
+        await page.focus('#Ergebnis');
+        assert.equal((await read(page)).focus, 'MeldungOK');
+        await page.keyboard.type('5');
+        await page.keyboard.press('Enter');
+        let s = await read(page);
+        assert.equal(s.message, null);
+        assert.equal(s.evaluation, '1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4');
+
+        // Where the focus reaches the field anyway (the page made not inert,
+        // as by a tool that ignores it), the page itself takes nothing.
+        await typeAnswer(page, '99');
+        await page.keyboard.press('Enter');
+        const message = (await read(page)).message;
+        assert.ok(message);
+        await page.evaluate(() => { document.getElementById('Form1').inert = false; });
+        await page.focus('#Ergebnis');
+        s = await read(page);
+        if (s.focus !== 'Ergebnis')
+            t.diagnostic(`the focus stayed on ${s.focus}`);
+        await page.keyboard.type('5');
+        await page.keyboard.press('Enter');
+        s = await read(page);
+        assert.deepEqual(s.message, message);
+        assert.equal(s.answer, '99');
+        assert.equal(s.evaluation, '1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4');
+        await page.click('#MeldungOK');
+        s = await read(page);
+        assert.equal(s.message, null);
+        assert.equal(s.evaluation, '1 von 3 Aufgaben richtig entspricht 33,3% und damit Zensur: 5');
+        await page.close();
+    });
+
+    // Every input in every state, as a script or an assistive tool gives
+    // it (controls that are inert or hidden take it too): what each state
+    // takes has its effect, and what it does not take changes nothing.
+    const states = { instructions: async () => {}, series: seriesRunning, help: helpOpen, message: messageUp };
+    const dispatch = (page, id, init) => page.evaluate((i, e) => {
+        const target = document.getElementById(i);
+        target.dispatchEvent(e.type === 'keydown'
+            ? new KeyboardEvent('keydown', { key: e.key, bubbles: true, cancelable: true })
+            : new InputEvent('beforeinput', { inputType: 'insertText', data: e.data, bubbles: true, cancelable: true }));
+    }, id, init);
+    const clickOn = (page, id) => page.evaluate((i) => document.getElementById(i).click(), id);
+    // [input, how it is given, what it does where it is taken]
+    const inputs = [
+        ['start', (page) => clickOn(page, 'Anleitung'), (s) => assert.ok(!s.covered)],
+        ['start', (page) => dispatch(page, 'Anleitung', { type: 'keydown', key: 'a' }), (s) => assert.ok(!s.covered)],
+        ['typing', (page) => clickOn(page, 'Taste7'), (s, before) => assert.equal(s.answer, `${before.answer}7`)],
+        ['typing', (page) => page.evaluate(() => {
+            const field = document.getElementById('Ergebnis');
+            const event = new InputEvent('beforeinput', { inputType: 'insertText', data: '7', bubbles: true, cancelable: true });
+            field.dispatchEvent(event);
+            window.typingRefused = event.defaultPrevented;
+        }), async (s, before, page) => assert.equal(await page.evaluate(() => window.typingRefused), false)],
+        // The field is empty: graded, the answer is refused with a message.
+        ['answer', (page) => dispatch(page, 'Ergebnis', { type: 'keydown', key: 'Enter' }),
+            (s) => assert.equal(s.message?.text, 'Keine gültige Eingabe')],
+        ['answer', (page) => clickOn(page, 'TasteEnter'), (s) => assert.equal(s.message?.text, 'Keine gültige Eingabe')],
+        ['choice', (page) => clickOn(page, 'CheckBoxMinus'), (s) => assert.equal(s.boxes, '10110')],
+        ['choice', (page) => clickOn(page, 'positiv'), (s) => assert.equal(s.boxes, '11111')],
+        ['restart', (page) => clickOn(page, 'Neu'), (s) => assert.equal(s.evaluation, Prompt)],
+        ['openHelp', (page) => clickOn(page, 'Hilfe'), (s) => assert.ok(s.help)],
+        ['end', (page) => clickOn(page, 'Fertig'), (s) => assert.ok(s === null || s.covered)],
+        ['closeHelp', (page) => clickOn(page, 'Button1'), (s) => assert.ok(!s.help)],
+        ['closeMessage', (page) => clickOn(page, 'MeldungOK'), (s) => assert.equal(s.message, null)],
+    ];
+    // The state table: which inputs each state takes.
+    const takes = {
+        instructions: ['start'],
+        series: ['typing', 'answer', 'choice', 'restart', 'openHelp', 'end'],
+        help: ['typing', 'answer', 'choice', 'restart', 'openHelp', 'end', 'closeHelp'],
+        message: ['closeMessage'],
+    };
+    const unchanged = ({ live, elsewhere, ...s }) => s;
+    for (const [state, reach] of Object.entries(states)) {
+        test(`${state}: takes ${takes[state].join(', ')}; every other input changes nothing`, async (t) => {
+            let page;
+            const fresh = async () => {
+                await page?.close().catch(() => {});
+                ({ page } = await open());
+                await reach(page);
+            };
+            await fresh();
+            for (const [input, give, effect] of inputs) {
+                const before = await read(page);
+                if (takes[state].includes(input) && input === 'end' && !chromium) {
+                    notRun(t, `${state} × end: "ENDE" closes the page the driver opened`);
+                    continue;
+                }
+                await give(page);
+                const after = await read(page).catch(() => null);
+                if (takes[state].includes(input)) {
+                    await effect(after, before, page);
+                    await fresh();
+                } else {
+                    assert.deepEqual(unchanged(after), unchanged(before), `${state} × ${input}`);
+                }
+            }
+            await page.close();
+        });
+    }
+});
+
+// ---------------------------------------------------------------------------
 // Offline, updated, locked down
 
 // A page of its own browser profile part (its own service worker and
@@ -889,7 +1089,7 @@ function makeVersionB(folder) {
     writeFileSync(script, readFileSync(script, 'utf8').replace(`"${moduleA}"`, '"mirelo.wasm"'));
     const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
     execFileSync(join(root, 'cmake', 'web-worker.sh'),
-        [folder, join(root, 'web', 'sw.js.in'), join(root, 'web', 'web.config.in')]);
+        [folder, join(root, 'web', 'sw.js.in'), join(root, 'web', 'web.config.in'), join(root, 'web', 'htaccess')]);
     assert.ok(!existsSync(join(folder, moduleA)));
     const cacheB = /const CACHE = '([^']+)'/.exec(readFileSync(join(folder, 'sw.js'), 'utf8'))[1];
     return { moduleA, cacheB };

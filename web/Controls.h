@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The page's kinds of control, made from their texts (Fenstertexte.h) as
+// the desktop window's are.
+
+#include "Dom.h"
+
+#include <string>
+
+namespace web {
+
+// A field a screen reader reads as read-only text, as the desktop's memos:
+// the text shown, hidden from screen readers, and the same in words (see
+// setText), which is the field's description.
+val readOnlyField(const mirelo::texte::Steuerelement& texts, const std::string& shown = "",
+                  const std::string& spoken = "");
+
+// A check box in its label, which goes into the page as the box's parent.
+val checkBox(const mirelo::texte::Steuerelement& texts, const char* className, Handler clicked);
+
+val button(const mirelo::texte::Steuerelement& texts, Handler clicked);
+
+// The keypad where fingers type: 1 to 5, minus, back; 6 to 9, 0, Enter.
+// Each key's value says what it does.
+val keypad(const Handler& keyClicked);
+
+// The instructions as a screen reader hears them: on one line, the hint
+// too, and where fingers type, that a tap starts.
+std::string instructionsSpoken(bool fingersType);
+
+} // namespace web

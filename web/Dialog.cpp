@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Dialog.h"
+
+#include <utility>
+
+namespace web {
+
+Dialog::Dialog(Kind kind, const Parts& parts, std::function<bool(const val&)> mayClose, std::function<void()> closing)
+    : m_kind(kind)
+    , m_root(element("dialog", parts.id, kind == Kind::modal ? "message" : nullptr))
+    , m_text(element("p", parts.textId))
+    , m_ok(element("button", parts.okId))
+    , m_mayClose(std::move(mayClose))
+    , m_closing(std::move(closing))
+{
+    const std::string id = parts.id;
+    val caption = element("h2", id + "Title", "caption");
+    web::setText(caption, parts.caption);
+    if (parts.captionIsTitleBar)
+        setAttribute(caption, "aria-hidden", "true");
+    setAttribute(m_root, "role", "dialog");
+    setAttribute(m_root, "aria-labelledby", id + "Title");
+    // Described by the spoken part alone: WebKit describes a dialog by its
+    // shown text too.
+    setText(parts.shown, parts.spoken);
+    setAttribute(m_root, "aria-describedby", std::string(parts.textId) + "Spoken");
+    web::setText(m_ok, mirelo::texte::ok);
+    m_ok.set("type", val("button"));
+    val buttons = element("div", id + "Buttons", "buttons");
+    append(buttons, m_ok);
+    append(m_root, caption);
+    append(m_root, m_text);
+    append(m_root, buttons);
+    listen(m_ok, "click", [this](const val& event) { closeAsked(event); });
+    listen(m_root, "keydown", [this](const val& event) { keyDown(event); });
+    if (kind == Kind::modal) {
+        m_pane = element("div", id + "Pane", "pane");
+        m_pane.set("hidden", true);
+        m_watcherClosed = callback([this](const val& event) { closeAsked(event); });
+    }
+}
+
+void Dialog::setText(const std::string& shown, const std::string& spoken)
+{
+    web::setText(m_text, shown, spoken);
+}
+
+void Dialog::show()
+{
+    m_up = true;
+    // Modal by hand: a modal <dialog> makes the page inert before it takes
+    // the focus, and a screen reader that sees the field the focus comes
+    // from vanish says nothing of the message (Orca in Chromium and Firefox
+    // said "OK" at most). So the dialog is shown as a modeless one, the
+    // focus goes to "OK", and only then does the page behind turn inert.
+    if (m_kind == Kind::modal)
+        m_pane.set("hidden", false);
+    if (!m_root["open"].as<bool>())
+        m_root.call<void>("show");
+    m_ok.call<void>("focus");
+    if (m_kind != Kind::modal)
+        return;
+    setBehindInert(true);
+    if (m_watcher.isUndefined() && !val::global("CloseWatcher").isUndefined()) {
+        m_watcher = val::global("CloseWatcher").new_();
+        m_watcher.set("onclose", m_watcherClosed);
+    }
+}
+
+void Dialog::close()
+{
+    if (!m_up)
+        return;
+    m_up = false;
+    if (m_kind == Kind::modal) {
+        m_pane.set("hidden", true);
+        // Before the focus goes back: an inert field takes no focus.
+        setBehindInert(false);
+        if (!m_watcher.isUndefined())
+            std::exchange(m_watcher, val::undefined()).call<void>("destroy");
+    }
+    m_closing();
+    // Unless it was shown again meanwhile.
+    afterTheFrame([this] {
+        if (!m_up && m_root["open"].as<bool>())
+            closeDialog(m_root);
+    });
+}
+
+void Dialog::closeAsked(const val& event)
+{
+    if (m_mayClose(event))
+        close();
+}
+
+void Dialog::keyDown(const val& event)
+{
+    const std::string key = event["key"].as<std::string>();
+    // An Enter still held from the answer repeats: it must not press "OK".
+    // In a modal dialog "OK" is all a pupil can reach.
+    if (event["repeat"].as<bool>() || (key == "Tab" && m_kind == Kind::modal)) {
+        event.call<void>("preventDefault");
+    } else if (key == "Escape") {
+        event.call<void>("preventDefault");
+        closeAsked(event);
+    }
+}
+
+void Dialog::setBehindInert(bool inert)
+{
+    for (const val& e : m_behind) {
+        if (inert)
+            setAttribute(e, "inert", "");
+        else
+            removeAttribute(e, "inert");
+    }
+}
+
+} // namespace web

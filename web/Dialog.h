@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Mirelo contributors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A dialog of the page, as the desktop's message box and help window are:
+// a caption, a text, one "OK". "OK" (clicked, or Enter or Space on it) and
+// Escape close it, and a key still held from before it opened presses
+// nothing. As it closes, whoever opened it is told first and puts the
+// focus back into the page; the dialog goes a frame later: a screen reader
+// that loses the focus with the dialog misses where it went (Orca said
+// nothing and stayed in browse mode).
+//
+// A modal one is the message box: the pane under it takes the pointer,
+// what stands behind it is inert once the focus is on "OK", Tab stays on
+// "OK", and the browser's close request (Android's back gesture) closes
+// it. A modeless one is the help: beside the working surface; shown again,
+// it only takes the focus.
+
+#include "Dom.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace web {
+
+class Dialog {
+public:
+    enum class Kind { modeless, modal };
+    struct Parts {
+        // The dialog's id; its caption's is `<id>Title`.
+        const char* id;
+        const char* caption;
+        // Of the text: its id, and what it says at first (the two parts of
+        // Dom.h); the spoken part describes the dialog.
+        const char* textId;
+        const char* shown;
+        const char* spoken;
+        const char* okId;
+        // A title bar, not a heading: a screen reader hears it as the
+        // dialog's name only.
+        bool captionIsTitleBar;
+    };
+
+    // `mayClose` says whether the pupil's "OK", Escape or close request
+    // (the event) is taken now; `closing` is called each time the dialog
+    // closes, before it goes.
+    Dialog(Kind kind, const Parts& parts, std::function<bool(const val&)> mayClose, std::function<void()> closing);
+
+    const val& root() const { return m_root; }
+    // A modal dialog's pane, which keeps the pointer from the page while it
+    // is up.
+    const val& pane() const { return m_pane; }
+    const val& text() const { return m_text; }
+    // What a modal dialog makes inert while it is up.
+    void setBehind(std::vector<val> behind) { m_behind = std::move(behind); }
+
+    // The text: `shown`, read as `spoken`.
+    void setText(const std::string& shown, const std::string& spoken);
+    // Shows the dialog, or brings it to the front, and puts the focus on "OK".
+    void show();
+    void close();
+    // Shown, and not yet closed.
+    bool isUp() const { return m_up; }
+
+private:
+    void closeAsked(const val& event);
+    void keyDown(const val& event);
+    void setBehindInert(bool inert);
+
+    Kind m_kind;
+    val m_root;
+    val m_text;
+    val m_ok;
+    val m_pane = val::null();
+    std::vector<val> m_behind;
+    // The browser's close request while a modal dialog is up.
+    val m_watcher = val::undefined();
+    val m_watcherClosed = val::undefined();
+    std::function<bool(const val&)> m_mayClose;
+    std::function<void()> m_closing;
+    bool m_up = false;
+};
+
+} // namespace web
