@@ -15,7 +15,9 @@
 //   to its text), median and 99th percentile.
 // Each figure is the median of ROUNDS runs.
 // Times are read in the page (performance.now() and the next frame).
-//   node bench/page_bench.mjs [ANSWERS] [ROUNDS]   (after the test command)
+// NAME=FOLDER measures the page in FOLDER too, in the same run, beside the
+// page as built and the floor (a change tried on a copy of mirelo-web/).
+//   node bench/page_bench.mjs [ANSWERS] [ROUNDS] [NAME=FOLDER ...]   (after the test command)
 
 import { createRequire } from 'node:module';
 import { gzipSync } from 'node:zlib';
@@ -39,13 +41,15 @@ if (!zip)
     throw new Error('no build-web/mirelo-web-*.zip: run the test command first');
 const scratch = mkdtempSync(join(tmpdir(), 'mirelo-bench-'));
 execFileSync('python3', ['-m', 'zipfile', '-e', join(root, 'build-web', zip), scratch]);
+// `shown` changes with the first task, `answered` with every answer (the
+// page's task may come twice in a row, its evaluation never stays).
+// `first` is what the first picture must show, `started` says that the
+// page takes keys.
+const pageSite = (folder) => ({ isPage: true, folder, first: '#Anleitung',
+    started: () => !document.getElementById('Hinweis'), shown: '#AufgabeText', answered: '#Auswertung' });
 const sites = {
-    // `shown` changes with the first task, `answered` with every answer (the
-    // page's task may come twice in a row, its evaluation never stays).
-    // `first` is what the first picture must show, `started` says that the
-    // page takes keys.
-    page: { folder: join(scratch, zip.replace(/\.zip$/, '')), first: '#Anleitung',
-            started: () => !document.getElementById('Hinweis'), shown: '#AufgabeText', answered: '#Auswertung' },
+    page: pageSite(join(scratch, zip.replace(/\.zip$/, ''))),
+    ...Object.fromEntries(argv.slice(4).map((arg) => [arg.split('=')[0], pageSite(arg.split('=').slice(1).join('='))])),
     floor: { folder: join(root, 'bench/page-floor'), first: '#Zeile', started: () => window.floorStarted,
              shown: '#Zeile', answered: '#Zeile' },
 };
@@ -83,7 +87,7 @@ async function measure(name, slowdown) {
         throw new Error(`${name}: the largest text painted is not in ${site.first}`);
     const painted = largest.time;
     // The service worker's downloads come after the first picture.
-    if (name === 'page')
+    if (site.isPage)
         await page.evaluate(() => navigator.serviceWorker.ready);
     await new Promise((done) => setTimeout(done, 500));
     let bytes = 0;
@@ -109,7 +113,7 @@ async function measure(name, slowdown) {
     const cycles = [];
     for (let i = 0; i < answers; ++i) {
         cycles.push(await timed(site.answered, async () => {
-            if (name === 'page') {
+            if (site.isPage) {
                 const task = await page.$eval('#AufgabeText', (e) => e.textContent);
                 await page.$eval('#Ergebnis', (field, value) => { field.value = value; }, String(solve(task)));
                 await page.keyboard.press('Enter');
@@ -133,17 +137,19 @@ async function measure(name, slowdown) {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const rows = [];
 for (const slowdown of [1, 4]) {
-    await measure('page', slowdown);
-    await measure('floor', slowdown);
-    const runs = { page: [], floor: [] };
+    const runs = Object.fromEntries(Object.keys(sites).map((name) => [name, []]));
+    for (const name of Object.keys(sites))
+        await measure(name, slowdown);
     for (let round = 0; round < rounds; ++round) {
-        runs.page.push(await measure('page', slowdown));
-        runs.floor.push(await measure('floor', slowdown));
+        for (const name of Object.keys(sites))
+            runs[name].push(await measure(name, slowdown));
     }
-    for (const key of ['bytes', 'painted', 'firstTask', 'median', 'p99']) {
-        const page = median(runs.page.map((r) => r[key]));
-        const floor = median(runs.floor.map((r) => r[key]));
-        rows.push({ slowdown, key, page, floor, ratio: page / floor });
+    for (const name of Object.keys(sites).filter((n) => n !== 'floor')) {
+        for (const key of ['bytes', 'painted', 'firstTask', 'median', 'p99']) {
+            const page = median(runs[name].map((r) => r[key]));
+            const floor = median(runs.floor.map((r) => r[key]));
+            rows.push({ name, slowdown, key, page, floor, ratio: page / floor });
+        }
     }
 }
 await browser.close();
@@ -153,8 +159,8 @@ const what = {
     bytes: 'first visit, bytes (gzip)', painted: 'instructions painted, ms', firstTask: 'first key to first task, ms',
     median: 'answer cycle, median, ms', p99: 'answer cycle, 99th percentile, ms',
 };
-console.log('CPU  | what                              |     page |    floor | ratio');
+console.log('page     | CPU | what                              |     page |    floor | ratio');
 for (const r of rows) {
     const fmt = (v) => (r.key === 'bytes' ? String(v) : v.toFixed(1)).padStart(8);
-    console.log(`${String(r.slowdown).padStart(2)}x  | ${what[r.key].padEnd(33)} | ${fmt(r.page)} | ${fmt(r.floor)} | ${r.ratio.toFixed(2)}`);
+    console.log(`${r.name.padEnd(8)} | ${String(r.slowdown).padStart(2)}x | ${what[r.key].padEnd(33)} | ${fmt(r.page)} | ${fmt(r.floor)} | ${r.ratio.toFixed(2)}`);
 }

@@ -740,10 +740,12 @@ describe('other screens and languages', () => {
             await document.fonts.ready;
             const comicNeue = [...document.fonts].find((f) => f.family.replace(/"/g, '') === 'Mirelo Comic Neue');
             const style = getComputedStyle(document.getElementById('Anleitung'));
-            return { status: comicNeue?.status, family: style.fontFamily,
+            // The faces by name: engines differ in how they quote them.
+            const families = style.fontFamily.split(',').map((f) => f.trim().replace(/^["']|["']$/g, ''));
+            return { status: comicNeue?.status, families,
                      drawn: document.fonts.check(`${style.fontSize} "Mirelo Comic Neue"`, 'Löse die Aufgaben') };
         });
-        assert.deepEqual(face, { status: 'loaded', family: '"Mirelo Comic Neue", "Comic Sans MS", sans-serif',
+        assert.deepEqual(face, { status: 'loaded', families: ['Mirelo Comic Neue', 'Comic Sans MS', 'sans-serif'],
                                  drawn: true });
         assert.deepEqual(errors, []);
         await page.close();
@@ -843,11 +845,13 @@ describe('other screens and languages', () => {
 // Nothing a pupil does goes astray
 
 // Opens the page without waiting for it to start: resolves once its first
-// picture (the instructions, from index.html) is there.
+// picture (the instructions, from index.html) is there. It is opened by a
+// script of a page of the same site: the drivers' own navigation waits for
+// the page's load, which WebKit holds until the module has come.
 async function openFirstPicture(page) {
-    const loading = page.goto(server.url);
+    await page.goto(`${server.url}licenses/README.txt`);
+    await page.evaluate((url) => { setTimeout(() => location.assign(url)); }, server.url);
     await page.waitForSelector('#Anleitung');
-    return loading;
 }
 
 // Counts the tasks the page shows from now on: each is written once into
@@ -878,54 +882,46 @@ async function helpOpen(page) {
 describe('nothing a pupil does goes astray', () => {
     // A key, a click, or both, on the instructions drawn from index.html
     // while the module is still on its way: the series starts once the
-    // module has come, and once only.
-    for (const [what, act] of [
+    // module has come, and once only. Also with the CPU slowed four times
+    // (a school's old tablet), as the page is still being parsed.
+    for (const [what, act, options = {}] of [
         ['a key', (page) => page.keyboard.press('a')],
         ['a click', (page) => page.click('#Anleitung')],
         ['a key and then a click', async (page) => {
             await page.keyboard.press('x');
             await page.click('#Anleitung');
         }],
+        ['a key (the CPU four times slower)', (page) => page.keyboard.press('a'), { slowdown: 4 }],
     ]) {
-        test(`${what} on the first picture before the module has come starts the series, once`, async () => {
-            const release = server.holdBack(/\.wasm$/);
-            // Nothing kept from earlier visits: the module comes from the server.
-            const context = await browser.createBrowserContext();
-            const page = await context.newPage();
-            try {
-                await openFirstPicture(page);
-                assert.ok(await page.evaluate(() => !!document.getElementById('Hinweis')), 'the module has not started');
-                await countTasks(page);
-                await act(page);
-                release();
-                await started(page);
-                await page.waitForFunction(() => document.getElementById('Anleitung').hidden);
-                const s = await read(page);
-                assert.equal(s.evaluation, Prompt);
-                assert.equal(s.focus, 'Ergebnis');
-                assert.equal(s.live, `Neue Serie. Aufgabe ${s.spoken}`);
-                assert.equal(await page.evaluate(() => window.tasksShown), 1);
-            } finally {
-                release();
-                await context.close();
-            }
-        });
+        test(`${what} on the first picture before the module has come starts the series, once`,
+            { skip: options.slowdown && lacks('throttle') }, async () => {
+                const release = server.holdBack(/\.wasm$/);
+                // Nothing kept from earlier visits: the module comes from the server.
+                const context = await browser.createBrowserContext();
+                const page = await context.newPage();
+                try {
+                    if (options.slowdown) {
+                        const cdp = await page.createCDPSession();
+                        await cdp.send('Emulation.setCPUThrottlingRate', { rate: options.slowdown });
+                    }
+                    await openFirstPicture(page);
+                    assert.ok(await page.evaluate(() => !!document.getElementById('Hinweis')), 'the module has not started');
+                    await countTasks(page);
+                    await act(page);
+                    release();
+                    await started(page);
+                    await page.waitForFunction(() => document.getElementById('Anleitung').hidden);
+                    const s = await read(page);
+                    assert.equal(s.evaluation, Prompt);
+                    assert.equal(s.focus, 'Ergebnis');
+                    assert.equal(s.live, `Neue Serie. Aufgabe ${s.spoken}`);
+                    assert.equal(await page.evaluate(() => window.tasksShown), 1);
+                } finally {
+                    release();
+                    await context.close();
+                }
+            });
     }
-
-    test('a key pressed as the page is parsed on a CPU four times slower starts the series', { skip: lacks('throttle') },
-        async () => {
-            const page = await browser.newPage();
-            const cdp = await page.createCDPSession();
-            await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-            const loading = openFirstPicture(page);
-            await page.waitForSelector('#Anleitung');
-            await page.keyboard.press('a');
-            await loading;
-            await started(page);
-            await page.waitForFunction(() => document.getElementById('Anleitung').hidden);
-            assert.equal((await read(page)).evaluation, Prompt);
-            await page.close();
-        });
 
     test('an answer typed behind the message is not graded', async (t) => {
         const { page } = await open();
