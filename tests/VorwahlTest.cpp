@@ -18,7 +18,9 @@ using mirelo::Vorwahl;
 
 const Rechenarten malGeteilt{Rechenart::Mal, Rechenart::Durch};
 
+// Each row named by what it checks, for CTest and --gtest_filter.
 struct Link {
+    const char* name;
     const char* query;
     Vorwahl vorwahl;
 };
@@ -33,22 +35,29 @@ TEST_P(TeacherLinkTest, SetsTheBoxes)
 INSTANTIATE_TEST_SUITE_P(
     Links, TeacherLinkTest,
     testing::Values(
-        Link{"", {}}, Link{"?", {}}, Link{"?rechenarten=mal,geteilt&positiv=1", {malGeteilt, true}},
-        Link{"rechenarten=mal,geteilt", {malGeteilt, false}}, Link{"?positiv=1", {alleVier, true}},
-        Link{"?rechenarten=minus", {{Rechenart::Minus}, false}},
-        Link{"?rechenarten=plus,minus,mal,geteilt", {alleVier, false}},
+        Link{"NoQuery", "", {}}, Link{"EmptyQuery", "?", {}},
+        Link{"MalGeteiltPositiv", "?rechenarten=mal,geteilt&positiv=1", {malGeteilt, true}},
+        Link{"WithoutQuestionMark", "rechenarten=mal,geteilt", {malGeteilt, false}},
+        Link{"PositivOnly", "?positiv=1", {alleVier, true}},
+        Link{"MinusOnly", "?rechenarten=minus", {{Rechenart::Minus}, false}},
+        Link{"AllFourNamed", "?rechenarten=plus,minus,mal,geteilt", {alleVier, false}},
         // As browsers and mail programs may write the comma and blanks.
-        Link{"?rechenarten=mal%2Cgeteilt", {malGeteilt, false}}, Link{"?rechenarten=mal,+geteilt", {malGeteilt, false}},
-        Link{"?rechenarten=mal%2cgeteilt", {malGeteilt, false}},
+        Link{"CommaEscapedUpper", "?rechenarten=mal%2Cgeteilt", {malGeteilt, false}},
+        Link{"BlankAsPlus", "?rechenarten=mal,+geteilt", {malGeteilt, false}},
+        Link{"CommaEscapedLower", "?rechenarten=mal%2cgeteilt", {malGeteilt, false}},
         // Anything unknown or empty leaves the usual start.
-        Link{"?rechenarten=", {}}, Link{"?rechenarten", {}}, Link{"?rechenarten=mal,hoch", {}},
-        Link{"?rechenarten=mal,,geteilt", {}}, Link{"?rechenarten=Mal", {}}, Link{"?rechenarten=%", {}},
-        Link{"?rechenarten=<b>mal</b>", {}}, Link{"?positiv=ja", {}}, Link{"?positiv=0", {}},
-        Link{"?farbe=rot&positiv=1&", {alleVier, true}},
+        Link{"RechenartenEmpty", "?rechenarten=", {}}, Link{"RechenartenWithoutValue", "?rechenarten", {}},
+        Link{"UnknownOperation", "?rechenarten=mal,hoch", {}}, Link{"EmptyOperation", "?rechenarten=mal,,geteilt", {}},
+        Link{"CapitalLetter", "?rechenarten=Mal", {}}, Link{"BrokenEscape", "?rechenarten=%", {}},
+        Link{"Markup", "?rechenarten=<b>mal</b>", {}}, Link{"PositivJa", "?positiv=ja", {}},
+        Link{"PositivZero", "?positiv=0", {}},
+        Link{"UnknownWordBeside", "?farbe=rot&positiv=1&", {alleVier, true}},
         // The last word counts, as in a form's address.
-        Link{"?rechenarten=plus&rechenarten=mal,geteilt", {malGeteilt, false}}));
+        Link{"LastRechenartenCounts", "?rechenarten=plus&rechenarten=mal,geteilt", {malGeteilt, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Befehlszeile {
+    const char* name;
     std::vector<std::string> argumente;
     Vorwahl vorwahl;
 };
@@ -62,13 +71,17 @@ TEST_P(CommandLineTest, SetsTheBoxes)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
-    testing::Values(Befehlszeile{{}, {}}, Befehlszeile{{"--rechenarten=mal,geteilt", "--positiv"}, {malGeteilt, true}},
-                    Befehlszeile{{"--rechenarten", "mal,geteilt"}, {malGeteilt, false}},
-                    Befehlszeile{{"--positiv"}, {alleVier, true}},
-                    Befehlszeile{{"--rechenarten=plus"}, {{Rechenart::Plus}, false}},
+    testing::Values(Befehlszeile{"NoArguments", {}, {}},
+                    Befehlszeile{"MalGeteiltPositiv", {"--rechenarten=mal,geteilt", "--positiv"}, {malGeteilt, true}},
+                    Befehlszeile{"ValueAsNextArgument", {"--rechenarten", "mal,geteilt"}, {malGeteilt, false}},
+                    Befehlszeile{"PositivOnly", {"--positiv"}, {alleVier, true}},
+                    Befehlszeile{"PlusOnly", {"--rechenarten=plus"}, {{Rechenart::Plus}, false}},
                     // Anything unknown or missing leaves the usual start.
-                    Befehlszeile{{"--rechenarten="}, {}}, Befehlszeile{{"--rechenarten"}, {}},
-                    Befehlszeile{{"--rechenarten=teilen"}, {}}, Befehlszeile{{"--rechenartenmal"}, {}},
-                    Befehlszeile{{"--farbe=rot", "mal"}, {}}));
+                    Befehlszeile{"RechenartenEmpty", {"--rechenarten="}, {}},
+                    Befehlszeile{"RechenartenWithoutValue", {"--rechenarten"}, {}},
+                    Befehlszeile{"UnknownOperation", {"--rechenarten=teilen"}, {}},
+                    Befehlszeile{"NoEqualsSign", {"--rechenartenmal"}, {}},
+                    Befehlszeile{"UnknownOption", {"--farbe=rot", "mal"}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
