@@ -54,8 +54,13 @@ void Dialog::show()
     // Modal by hand: a modal <dialog> makes the page inert before it takes
     // the focus, and a screen reader that sees the field the focus comes
     // from vanish says nothing of the message (Orca in Chromium and Firefox
-    // said "OK" at most). So the dialog is shown as a modeless one, the
-    // focus goes to "OK", and only then does the page behind turn inert.
+    // said "OK" at most). Made inert once the focus has come, the page
+    // still keeps Orca from reading the message: in Chromium and Firefox
+    // at once, in Firefox also a frame later. So the
+    // dialog is shown as a modeless one, the pane under it takes the
+    // pointer, the focus goes to "OK" and stays there for Tab, and whatever
+    // reaches the page behind it finds nothing taken there (the page's own
+    // table of states and inputs).
     if (m_kind == Kind::modal)
         m_pane.set("hidden", false);
     if (!m_root["open"].as<bool>())
@@ -63,7 +68,6 @@ void Dialog::show()
     m_ok.call<void>("focus");
     if (m_kind != Kind::modal)
         return;
-    setBehindInert(true);
     if (m_watcher.isUndefined() && !val::global("CloseWatcher").isUndefined()) {
         m_watcher = val::global("CloseWatcher").new_();
         m_watcher.set("onclose", m_watcherClosed);
@@ -77,8 +81,6 @@ void Dialog::close()
     m_up = false;
     if (m_kind == Kind::modal) {
         m_pane.set("hidden", true);
-        // Before the focus goes back: an inert field takes no focus.
-        setBehindInert(false);
         if (!m_watcher.isUndefined())
             std::exchange(m_watcher, val::undefined()).call<void>("destroy");
     }
@@ -106,16 +108,6 @@ void Dialog::keyDown(const val& event)
     } else if (key == "Escape") {
         event.call<void>("preventDefault");
         closeAsked(event);
-    }
-}
-
-void Dialog::setBehindInert(bool inert)
-{
-    for (const val& e : m_behind) {
-        if (inert)
-            setAttribute(e, "inert", "");
-        else
-            removeAttribute(e, "inert");
     }
 }
 

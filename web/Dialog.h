@@ -13,16 +13,15 @@
 // nothing and stayed in browse mode).
 //
 // A modal one is the message box: the pane under it takes the pointer,
-// what stands behind it is inert once the focus is on "OK", Tab stays on
-// "OK", and the browser's close request (Android's back gesture) closes
-// it. A modeless one is the help: beside the working surface; shown again,
+// Tab stays on "OK", and the browser's close request (Android's back
+// gesture) closes it; what stands behind it takes no input (its owner's
+// table of states and inputs says so). A modeless one is the help: beside the working surface; shown again,
 // it only takes the focus.
 
 #include "Dom.h"
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace web {
 
@@ -54,8 +53,6 @@ public:
     // is up.
     const val& pane() const { return m_pane; }
     const val& text() const { return m_text; }
-    // What a modal dialog makes inert while it is up.
-    void setBehind(std::vector<val> behind) { m_behind = std::move(behind); }
 
     // The text: `shown`, read as `spoken`.
     void setText(const std::string& shown, const std::string& spoken);
@@ -68,14 +65,12 @@ public:
 private:
     void closeAsked(const val& event);
     void keyDown(const val& event);
-    void setBehindInert(bool inert);
 
     Kind m_kind;
     val m_root;
     val m_text;
     val m_ok;
     val m_pane = val::null();
-    std::vector<val> m_behind;
     // The browser's close request while a modal dialog is up.
     val m_watcher = val::undefined();
     val m_watcherClosed = val::undefined();

@@ -118,7 +118,6 @@ MainPage::MainPage()
     append(body, m_help.root());
     append(body, m_announcer.root());
     append(body, m_hints.root());
-    m_message.setBehind({Form1, m_help.root()});
     listen(val::global("window"), "resize", [this](const val&) { pageResized(); });
     startFresh();
     takeKeptInput();

@@ -9,7 +9,9 @@
 // is refused without effect: nothing changes, and what the browser would
 // have done with it (a box ticked, a digit typed) is prevented. So nothing
 // reaches the trainer behind a message, whatever moved the focus there (a
-// screen reader in browse mode, a script, an assistive tool).
+// screen reader in browse mode, a script, an assistive tool): the page
+// behind a message is not made inert, which kept Orca from reading the
+// message (Dialog.cpp).
 
 namespace web {
 

@@ -923,42 +923,27 @@ describe('nothing a pupil does goes astray', () => {
             });
     }
 
-    test('an answer typed behind the message is not graded', async (t) => {
+    // The pane takes the pointer and Tab stays on "OK"; a screen reader in
+    // browse mode or a script can still move the focus behind the message.
+    test('an answer typed behind the message is not graded', async () => {
         const { page } = await open();
         await messageUp(page);
         const before = await read(page);
         assert.equal(before.evaluation, '1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1');
-        // The page behind the message is inert: the focus stays on "OK",
-        // and Enter presses it.
         await page.focus('#Ergebnis');
-        assert.equal((await read(page)).focus, 'MeldungOK');
+        assert.equal((await read(page)).focus, 'Ergebnis');
         await page.keyboard.type('5');
         await page.keyboard.press('Enter');
         let s = await read(page);
-        assert.equal(s.message, null);
-        assert.equal(s.evaluation, '1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4');
-
-        // Where the focus reaches the field anyway (the page made not inert,
-        // as by a tool that ignores it), the page itself takes nothing.
-        await typeAnswer(page, '99');
-        await page.keyboard.press('Enter');
-        const message = (await read(page)).message;
-        assert.ok(message);
-        await page.evaluate(() => { document.getElementById('Form1').inert = false; });
-        await page.focus('#Ergebnis');
-        s = await read(page);
-        if (s.focus !== 'Ergebnis')
-            t.diagnostic(`the focus stayed on ${s.focus}`);
-        await page.keyboard.type('5');
-        await page.keyboard.press('Enter');
-        s = await read(page);
-        assert.deepEqual(s.message, message);
+        assert.deepEqual(s.message, before.message);
         assert.equal(s.answer, '99');
-        assert.equal(s.evaluation, '1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4');
+        assert.equal(s.task, before.task);
+        assert.equal(s.evaluation, before.evaluation);
         await page.click('#MeldungOK');
         s = await read(page);
         assert.equal(s.message, null);
-        assert.equal(s.evaluation, '1 von 3 Aufgaben richtig entspricht 33,3% und damit Zensur: 5');
+        assert.equal(s.evaluation, '1 von 2 Aufgaben richtig entspricht 50,0% und damit Zensur: 4');
+        assert.equal(s.answer, '');
         await page.close();
     });
 
