@@ -4,14 +4,17 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds Mirelo with its tests and benchmarks and runs every test: the normal
-# build (window tests on X11, at twice the scale and on Wayland), the page
-# (the trainer's suites in WebAssembly, the page in Chromium, Firefox and
-# WebKit), the same suite under AddressSanitizer, UndefinedBehaviorSanitizer
-# and LeakSanitizer, a bounded fuzz run of the answer parser, the Windows
-# build with its tests under Wine, and two builds of the last commit that
-# must give the same packages.
-#   test.sh
+# Builds Mirelo with its tests and benchmarks and runs every test, stage by
+# stage: the normal build (window tests on X11, at twice the scale and on
+# Wayland), the page (the trainer's suites in WebAssembly, the page in
+# Chromium, Firefox and WebKit), the same suite under AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer, a bounded fuzz run of the
+# answer parser, the Windows build with its tests under Wine, and two
+# builds of the last commit that must give the same packages.
+#   test.sh [STAGE ...]     the stages named, in this order, or all of them:
+#                           desktop page sanitizers fuzzing windows reproducibility
+#   test.sh --quick         the normal build, and its tests that need no display,
+#                           browser, screen reader or Wine (ctest -L quick)
 #   test.sh --busy [RUNS]   after a full run: the tests that drive a window,
 #                           Weston, a browser, Orca or Wine, RUNS times each
 #                           (20 by default) with two CPU-bound processes
@@ -40,8 +43,25 @@ if [ "${1:-}" = --busy ]; then
     done
     exit 0
 fi
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" \
-                "${WINDOWS_PACKAGES[@]}"
+stages=(desktop page sanitizers fuzzing windows reproducibility)
+quick=false
+if [ "${1:-}" = --quick ]; then
+    quick=true
+    stages=(desktop)
+elif [ $# -gt 0 ]; then
+    for stage in "$@"; do
+        [[ " ${stages[*]} " == *" $stage "* ]] || { echo "test.sh: no stage $stage (${stages[*]})" >&2; exit 2; }
+    done
+    stages=("$@")
+fi
+wanted() { [[ " ${stages[*]} " == *" $1 "* ]]; }
+
+packages=("${BUILD_PACKAGES[@]}")
+$quick || packages+=("${TEST_PACKAGES[@]}")
+$quick && packages+=(libgtest-dev libbenchmark-dev pkg-config libxcb1-dev qt6-base-private-dev ccache)
+if wanted page || wanted reproducibility; then packages+=("${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"); fi
+if wanted windows || wanted reproducibility; then packages+=("${WINDOWS_PACKAGES[@]}"); fi
+ensure_packages "${packages[@]}"
 
 jobs=$(nproc)
 
@@ -53,37 +73,53 @@ export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 uncached() { env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER "$@"; }
 
-echo "== Normal build"
-cmake -S . -B build -DBUILD_TESTING=ON -DMIRELO_TESTS=ON
-cmake --build build --parallel "$jobs"
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+if wanted desktop; then
+    echo "== Normal build"
+    cmake -S . -B build -DBUILD_TESTING=ON -DMIRELO_TESTS=ON
+    cmake --build build --parallel "$jobs"
+    if $quick; then
+        ctest --test-dir build --output-on-failure --parallel "$jobs" --label-regex quick
+        exit 0
+    fi
+    ctest --test-dir build --output-on-failure --parallel "$jobs"
+fi
 
-echo "== The page, tested in Chromium, Firefox and WebKit"
-uncached emcmake cmake -S . -B build-web -DBUILD_TESTING=ON
-cmake --build build-web --parallel "$jobs"
-ctest --test-dir build-web --output-on-failure
+if wanted page; then
+    echo "== The page, tested in Chromium, Firefox and WebKit"
+    uncached emcmake cmake -S . -B build-web -DBUILD_TESTING=ON
+    cmake --build build-web --parallel "$jobs"
+    ctest --test-dir build-web --output-on-failure
+fi
 
-echo "== Sanitizer build"
-cmake -S . -B build-asan -DBUILD_TESTING=ON -DMIRELO_TESTS=ON -DMIRELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-cmake --build build-asan --parallel "$jobs"
-# Packaging is checked once, in the normal build. Full stacks on every
-# allocation let the leak suppressions name what they mean, at several times
-# the cost; so the random session is shorter here than in the normal build,
-# and a test function may take longer than QtTest's five minutes.
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
-    MIRELO_SESSION_EVENTS=2000 QTEST_FUNCTION_TIMEOUT=900000 \
-    ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --label-exclude packaging
+if wanted sanitizers; then
+    echo "== Sanitizer build"
+    cmake -S . -B build-asan -DBUILD_TESTING=ON -DMIRELO_TESTS=ON -DMIRELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    cmake --build build-asan --parallel "$jobs"
+    # Packaging is checked once, in the normal build. Full stacks on every
+    # allocation let the leak suppressions name what they mean, at several times
+    # the cost; so the random session is shorter here than in the normal build,
+    # and a test function may take longer than QtTest's five minutes.
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
+        MIRELO_SESSION_EVENTS=2000 QTEST_FUNCTION_TIMEOUT=900000 \
+        ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --label-exclude packaging
+fi
 
-echo "== Fuzzing the answer parser"
-cmake -S . -B build-fuzz -DMIRELO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
-cmake --build build-fuzz --parallel "$jobs"
-ctest --test-dir build-fuzz --output-on-failure
+if wanted fuzzing; then
+    echo "== Fuzzing the answer parser"
+    cmake -S . -B build-fuzz -DMIRELO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+    cmake --build build-fuzz --parallel "$jobs"
+    ctest --test-dir build-fuzz --output-on-failure
+fi
 
-echo "== Windows build, tested under Wine"
-scripts/build-windows.sh -DMIRELO_TESTS=ON
-ctest --test-dir build-win --output-on-failure --parallel "$jobs"
+if wanted windows; then
+    echo "== Windows build, tested under Wine"
+    scripts/build-windows.sh -DMIRELO_TESTS=ON
+    ctest --test-dir build-win --output-on-failure --parallel "$jobs"
+fi
 
-echo "== Reproducibility: two builds of the last commit"
-uncached scripts/reproducible.sh
+if wanted reproducibility; then
+    echo "== Reproducibility: two builds of the last commit"
+    uncached scripts/reproducible.sh
+fi
