@@ -26,15 +26,8 @@ on_end 'rm -rf "$work"'
 source=$work/mirelo
 echo "== Building $(git rev-parse --short HEAD) in a fresh clone"
 git clone -q . "$source"
-(
-    cd "$source"
-    cmake -S . -B build "${settings[@]}" >/dev/null
-    cmake --build build --parallel "$(nproc)" >/dev/null
-    (cd build && cpack -G DEB >/dev/null)
-    scripts/build-windows.sh "${settings[@]}" >/dev/null
-    emcmake cmake -S . -B build-web "${settings[@]}" >/dev/null
-    cmake --build build-web --parallel "$(nproc)" >/dev/null
-)
+source scripts/build-packages.sh
+build_packages "$source" "${settings[@]}"
 
 version=$(sed -n 's/^set(MIRELO_VERSION_TEXT "\([^"]*\)".*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no MIRELO_VERSION_TEXT in CMakeLists.txt"

@@ -19,37 +19,25 @@ source tests/common.sh
 work=$(mktemp -d)
 on_end 'rm -rf "$work"'
 
-# build FOLDER [CMAKE_ARGS...]: the program, the .deb, the Windows packages
-# (unsigned) and the page.
-build() {
-    (
-        cd "$1"
-        shift
-        unset SOURCE_DATE_EPOCH MIRELO_SIGN_PKCS12
-        cmake -S . -B build "$@" >/dev/null
-        cmake --build build --parallel "$(nproc)" >/dev/null
-        (cd build && cpack -G DEB >/dev/null)
-        scripts/build-windows.sh "$@" >/dev/null
-        emcmake cmake -S . -B build-web "$@" >/dev/null
-        cmake --build build-web --parallel "$(nproc)" >/dev/null
-    )
-}
+source scripts/build-packages.sh
+# The Windows packages compared unsigned.
+unset MIRELO_SIGN_PKCS12
 
 if [ -z "$(git status --porcelain)" ] && [ -x build/mirelo ] && [ -f build-win/bin/mirelo.exe ] \
     && [ -f build-web/mirelo-web/mirelo.wasm ]; then
     first=$PWD
     echo "== Packing the build of $(git rev-parse --short HEAD) in $first"
-    build "$first"
+    build_packages "$first"
 else
     first="$work/first"
     echo "== Building $(git rev-parse --short HEAD) in $first"
     git clone -q . "$first"
-    build "$first" -DBUILD_TESTING=OFF
+    build_packages "$first" -DBUILD_TESTING=OFF
 fi
 second="$work/second/in/a/longer/folder"
 echo "== Building $(git rev-parse --short HEAD) in $second"
 git clone -q . "$second"
-build "$second" -DBUILD_TESTING=OFF
+build_packages "$second" -DBUILD_TESTING=OFF
 
 # What each build ships, as CMake named it in the build folders.
 files=()

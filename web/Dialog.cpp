@@ -56,11 +56,10 @@ void Dialog::show()
     // from vanish says nothing of the message (Orca in Chromium and Firefox
     // said "OK" at most). Made inert once the focus has come, the page
     // still keeps Orca from reading the message: in Chromium and Firefox
-    // at once, in Firefox also a frame later. So the
-    // dialog is shown as a modeless one, the pane under it takes the
-    // pointer, the focus goes to "OK" and stays there for Tab, and whatever
-    // reaches the page behind it finds nothing taken there (the page's own
-    // table of states and inputs).
+    // at once, in Firefox also a frame later. So the dialog is shown as a
+    // modeless one, the pane under it takes the pointer, the focus goes to
+    // "OK" and stays there for Tab, and whatever reaches the page behind it
+    // finds nothing taken there (its owner's table of states and inputs).
     if (m_kind == Kind::modal)
         m_pane.set("hidden", false);
     if (!m_root["open"].as<bool>())

@@ -73,7 +73,9 @@ MainPage::MainPage()
     if (fingersType())
         setAttribute(Ergebnis, "inputmode", "none");
     listen(Ergebnis, "keydown", [this](const val& event) { ErgebnisKeyDown(event); });
-    listen(Ergebnis, "beforeinput", on(Input::typing, &MainPage::ErgebnisBeforeInput));
+    // Typed, pasted or dropped: the answer changes only where the page
+    // takes typing.
+    listen(Ergebnis, "beforeinput", [this](const val& event) { accept(Input::typing, event); });
 
     // The bar shows what the evaluation says in words: on the page it is for
     // the eye. A progress bar's every new value is said unasked, before the
@@ -201,9 +203,6 @@ void MainPage::ErgebnisKeyDown(const val& event)
     if (accept(Input::answer, event) && !event["repeat"].as<bool>())
         grade();
 }
-
-// The answer is edited only where the page takes typing (on() says so).
-void MainPage::ErgebnisBeforeInput(const val& /*event*/) {}
 
 void MainPage::grade()
 {

@@ -52,7 +52,6 @@ private:
     void AnleitungClick(const val& event);
     void AnleitungKeyDown(const val& event);
     void ErgebnisKeyDown(const val& event);
-    void ErgebnisBeforeInput(const val& event);
     void TastenfeldClick(const val& event);
     void NeuClick(const val& event);
     void FertigClick(const val& event);

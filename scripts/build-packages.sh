@@ -1,0 +1,21 @@
+# SPDX-FileCopyrightText: 2026 Mirelo contributors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by the scripts that ship: build_packages FOLDER [CMAKE_ARGS...]
+# builds in FOLDER, a checkout, the program and its .deb, the Windows
+# packages (signed where MIRELO_SIGN_PKCS12 names a certificate) and the
+# page; each build folder's packages.txt names what it ships.
+build_packages() {
+    (
+        cd "$1"
+        shift
+        unset SOURCE_DATE_EPOCH
+        cmake -S . -B build "$@" >/dev/null
+        cmake --build build --parallel "$(nproc)" >/dev/null
+        (cd build && cpack -G DEB >/dev/null)
+        scripts/build-windows.sh "$@" >/dev/null
+        emcmake cmake -S . -B build-web "$@" >/dev/null
+        cmake --build build-web --parallel "$(nproc)" >/dev/null
+    )
+}
