@@ -17,8 +17,9 @@
 #                           browser, screen reader or Wine (ctest -L quick)
 #   test.sh --busy [RUNS]   after a full run: the tests that drive a window,
 #                           Weston, a browser, Orca or Wine, RUNS times each
-#                           (20 by default) with two CPU-bound processes
-#                           beside them; each stops at its first failure
+#                           (20 by default) with a CPU-bound process for each
+#                           core beside them; each test stops at its first
+#                           failure, and every suite runs before the report
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -26,21 +27,25 @@ source scripts/deps.sh
 if [ "${1:-}" = --busy ]; then
     runs=${2:-20}
     source tests/common.sh
+    # As many CPU-bound processes as the machine has cores.
     hogs=()
     on_end 'kill "${hogs[@]}" 2>/dev/null || true'
-    for _ in 1 2; do
+    for _ in $(seq "$(nproc)"); do
         sh -c 'while :; do :; done' &
         hogs+=($!)
     done
-    for suite in "build:forms_tests|wayland_session|orca_series|program_start_and_end" "build-web:page_" \
-                 "build-win:forms_tests|windows_msi|windows_screen_reader"; do
+    failed=()
+    for suite in "build:^(forms_tests|forms_tests_scale2|wayland_session|orca_series|program_start_and_end)$" \
+                 "build-web:^page_(chromium|firefox|webkit|orca_.*)$" \
+                 "build-win:^(forms_tests|windows_msi|windows_screen_reader)$"; do
         [ -d "${suite%%:*}" ] || fail "no ${suite%%:*}/: run scripts/test.sh first"
-        echo "== ${suite%%:*}: ${suite#*:}, $runs runs each beside two busy processes"
+        echo "== ${suite%%:*}: ${suite#*:}, $runs runs each beside ${#hogs[@]} busy processes"
         # The page's test tools are there from the full run: not installed
         # again before every run.
         ctest --test-dir "${suite%%:*}" -R "${suite#*:}" --fixture-exclude-setup web_tools \
-              --repeat until-fail:"$runs" --output-on-failure
+              --repeat until-fail:"$runs" --output-on-failure || failed+=("${suite%%:*}")
     done
+    [ ${#failed[@]} -eq 0 ] || fail "failed beside busy processes, in: ${failed[*]}"
     exit 0
 fi
 stages=(desktop page sanitizers fuzzing windows reproducibility)

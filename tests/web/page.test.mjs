@@ -37,6 +37,10 @@ import { launchWebKit } from './webdriver.mjs';
 const zip = process.env.MIRELO_WEB_ZIP;
 const windowTexts = process.env.MIRELO_WINDOW_TEXTS;
 assert.ok(zip, 'MIRELO_WEB_ZIP names the zip to test');
+assert.ok(windowTexts && existsSync(windowTexts),
+    `${windowTexts}: what both windows show, written by this build (window_texts)`);
+// The program's title with this build's version, the caption of every message.
+const Title = JSON.parse(readFileSync(windowTexts, 'utf8')).Form1.text;
 
 const engine = process.env.MIRELO_ENGINE ?? 'chromium';
 const chromium = engine === 'chromium';
@@ -251,7 +255,7 @@ describe('a series worked with the keyboard', () => {
 
     const steps = [
         ['the page opens with the instructions only', async () => {}, async (s) => {
-            assert.equal(s.title, 'Mirelo 1.04');
+            assert.equal(s.title, Title);
             assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
             assert.equal(await page.$eval('link[rel=icon]', (link) => new URL(link.href).pathname), '/mirelo-32.png');
             assert.ok(s.covered);
@@ -297,7 +301,7 @@ describe('a series worked with the keyboard', () => {
             await typeAnswer(page, String(solve(seen.task) + 1));
             await page.keyboard.down('Enter');
         }, async (s, t) => {
-            assert.deepEqual(s.message, { caption: 'Mirelo 1.04', text: `Richtig war: ${solve(seen.task)}`,
+            assert.deepEqual(s.message, { caption: Title, text: `Richtig war: ${solve(seen.task)}`,
                                           heard: `Falsch. Richtig war ${spokenNumber(solve(seen.task))}` });
             // A screen reader names it by its caption, then reads the verdict
             // and the text in words.
@@ -305,7 +309,7 @@ describe('a series worked with the keyboard', () => {
                 notRun(t, 'the message\'s name as a screen reader hears it', 'tree');
             } else {
                 const message = await page.accessibility.snapshot({ root: await page.$('#Meldung') });
-                assert.equal(message.name, 'Mirelo 1.04');
+                assert.equal(message.name, Title);
             }
             assert.equal(s.task, seen.task);
             assert.equal(s.answer, String(solve(seen.task) + 1));
@@ -342,7 +346,7 @@ describe('a series worked with the keyboard', () => {
             await typeAnswer(page, '1,5');
             await page.keyboard.press('Enter');
         }, (s) => {
-            assert.deepEqual(s.message, { caption: 'Mirelo 1.04', text: 'Keine gültige Eingabe',
+            assert.deepEqual(s.message, { caption: Title, text: 'Keine gültige Eingabe',
                                           heard: 'Keine gültige Eingabe' });
             assert.equal(s.answer, '');
             assert.equal(s.task, seen.task);
@@ -436,21 +440,19 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.focus, 'Ergebnis');
             assert.equal(s.task, seen.task);
         }],
-        ['"ENDE" leaves the page as the next pupil must find it', async () => {
-            await page.focus('#Fertig');
-            // A page that closes itself goes between the key's press and its
-            // release.
-            await page.keyboard.press('Enter').catch((error) => {
-                if (chromium || !/no longer exist|no such frame|no such window/.test(error.message))
-                    throw error;
+        // The page asks the browser to close it, and leaves itself as the
+        // next pupil must find it where the browser keeps it: a browser closes
+        // only a page that a script opened, as the drivers' pages are, so the
+        // page's request is taken down here instead of carried out.
+        ['"ENDE" asks to close the page, and leaves it as the next pupil must find it', async () => {
+            await page.evaluate(() => {
+                window.closeAsked = 0;
+                window.close = () => { window.closeAsked += 1; };
             });
-        }, (s, t) => {
-            // Firefox and WebKit let a page close itself when it was opened
-            // by a script, as the drivers' pages are; a pupil's tab stays.
-            if (s === null && !chromium) {
-                notRun(t, 'the page kept after "ENDE" (the page the driver opened closed itself)');
-                return;
-            }
+            await page.focus('#Fertig');
+            await page.keyboard.press('Enter');
+        }, async (s) => {
+            assert.equal(await page.evaluate(() => window.closeAsked), 1);
             assert.ok(s.covered);
             assert.equal(s.boxes, '11110');
             assert.equal(s.task, '');
@@ -785,8 +787,6 @@ describe('other screens and languages', () => {
     });
 
     test('every text is the desktop window\'s', async (t) => {
-        assert.ok(windowTexts && existsSync(windowTexts),
-            `${windowTexts}: what both windows show, written by this build (window_texts)`);
         const desktop = JSON.parse(readFileSync(windowTexts, 'utf8'));
         const { page } = await open();
         const shown = {};
@@ -977,7 +977,12 @@ describe('nothing a pupil does goes astray', () => {
         ['choice', (page) => clickOn(page, 'positiv'), (s) => assert.equal(s.boxes, '11111')],
         ['restart', (page) => clickOn(page, 'Neu'), (s) => assert.equal(s.evaluation, Prompt)],
         ['openHelp', (page) => clickOn(page, 'Hilfe'), (s) => assert.ok(s.help)],
-        ['end', (page) => clickOn(page, 'Fertig'), (s) => assert.ok(s === null || s.covered)],
+        // The page's request to close itself taken down (a browser closes the
+        // drivers' pages, not a pupil's tab).
+        ['end', async (page) => {
+            await page.evaluate(() => { window.close = () => {}; });
+            await clickOn(page, 'Fertig');
+        }, (s) => assert.ok(s.covered)],
         ['closeHelp', (page) => clickOn(page, 'Button1'), (s) => assert.ok(!s.help)],
         ['closeMessage', (page) => clickOn(page, 'MeldungOK'), (s) => assert.equal(s.message, null)],
     ];
@@ -990,7 +995,7 @@ describe('nothing a pupil does goes astray', () => {
     };
     const unchanged = ({ live, elsewhere, ...s }) => s;
     for (const [state, reach] of Object.entries(states)) {
-        test(`${state}: takes ${takes[state].join(', ')}; every other input changes nothing`, async (t) => {
+        test(`${state}: takes ${takes[state].join(', ')}; every other input changes nothing`, async () => {
             let page;
             const fresh = async () => {
                 await page?.close().catch(() => {});
@@ -1000,12 +1005,8 @@ describe('nothing a pupil does goes astray', () => {
             await fresh();
             for (const [input, give, effect] of inputs) {
                 const before = await read(page);
-                if (takes[state].includes(input) && input === 'end' && !chromium) {
-                    notRun(t, `${state} × end: "ENDE" closes the page the driver opened`);
-                    continue;
-                }
                 await give(page);
-                const after = await read(page).catch(() => null);
+                const after = await read(page);
                 if (takes[state].includes(input)) {
                     await effect(after, before, page);
                     await fresh();

@@ -44,12 +44,17 @@ async function startSession(binary, args, env) {
         loopback: true,
         env,
     });
-    // Should this process end by any other way, the driver ends with it and
-    // closes its browser.
-    const kill = () => service.kill();
-    process.once('exit', kill);
     const capabilities = new Capabilities({ 'webkitgtk:browserOptions': { binary, args: ['--automation', ...args] } });
     const executor = new http.Executor(service.start().then((url) => new http.HttpClient(url)));
+    // Should this process end by any other way, the driver ends with it and
+    // closes its browser. A handler of 'exit' runs nothing asynchronous, and
+    // the service's kill() is: the driver's process is killed at once. The
+    // service hands its process out only through a field of its own
+    // (selenium-webdriver 4, pinned by the lock file), set by start().
+    let driverProcess = null;
+    service.command_.then((command) => { driverProcess = command; });
+    const kill = () => driverProcess?.kill('SIGTERM');
+    process.once('exit', kill);
     const driver = WebDriver.createSession(executor, capabilities, async () => {
         await service.kill();
         process.off('exit', kill);
