@@ -179,8 +179,8 @@ announced() {
 times_said() { said | tail -n +"$(($1 + 1))" | grep -oE -- "$2" | wc -l; }
 
 # The instructions as the series starts, with the hint that a key starts.
-# In Chromium, Orca 43 takes the browser's report of the load in the wrong
-# order about once in ten starts (the CI run of 702ed56): either it reads
+# In Chromium, Orca 43 now and then takes the browser's report of the load
+# in the wrong order: either it reads
 # the page in browse mode, where a letter is a key of Orca's, and says no
 # "Fokus-Modus" after the load; or it puts its reading place on the
 # instructions before their focus comes, and then takes the focus for no

@@ -86,7 +86,7 @@ MainPage::MainPage()
 
     // Where fingers type, a line below the instructions says that a tap
     // starts (the style sheet shows it there).
-    val line = element("span", "AnleitungTippen", "tippen");
+    val line = element("span", "TapLine", "tap-line");
     setAttribute(line, "aria-hidden", "true");
     setText(line, texte::anleitungTippen);
     append(Anleitung, line);

@@ -33,7 +33,7 @@ bool isTouch(const val& event)
 } // namespace
 
 TouchHints::TouchHints(bool fingersType)
-    : m_bubble(element("div", "Kurzhinweis", "kurzhinweis"))
+    : m_bubble(element("div", "HintBubble", "hint-bubble"))
     , m_due(callback([this](const val&) { HintDue(); }))
 {
     setAttribute(m_bubble, "role", "tooltip");

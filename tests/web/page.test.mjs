@@ -194,7 +194,7 @@ async function read(page) {
             message: dialog.open ? { caption: $('MeldungTitle').textContent, text: shown($('MeldungText')),
                                      heard: heard($('MeldungText')) } : null,
             help: $('Form2').open,
-            hint: $('Kurzhinweis').hidden ? null : $('Kurzhinweis').textContent,
+            hint: $('HintBubble').hidden ? null : $('HintBubble').textContent,
             // Whatever the page fetched from another origin.
             elsewhere: performance.getEntriesByType('resource').map((entry) => entry.name)
                 .filter((url) => new URL(url).origin !== location.origin && !url.startsWith('data:')),
@@ -263,7 +263,7 @@ describe('a series worked with the keyboard', () => {
             assert.equal(s.task, '');
             assert.equal(s.boxes, '11110');
             // With a keyboard, the eight lines and no line for fingers.
-            assert.equal(await page.$eval('#Anleitung .tippen', (line) => line.getClientRects().length), 0);
+            assert.equal(await page.$eval('#Anleitung .tap-line', (line) => line.getClientRects().length), 0);
             assert.doesNotMatch(await page.$eval('#AnleitungSpoken', (e) => e.textContent), /Ohne Tastatur/);
         }],
         ['an arrow key starts nothing', () => page.keyboard.press('ArrowDown'), (s) => assert.ok(s.covered)],
@@ -492,7 +492,7 @@ describe('a series worked with taps on a phone', { skip: lacks('touch') }, () =>
             const l = await layout();
             assert.equal(l.scroll, l.width);
             assert.deepEqual(l.outside, []);
-            assert.deepEqual(await page.$eval('#Anleitung', (e) => [e.querySelector('.tippen')?.textContent,
+            assert.deepEqual(await page.$eval('#Anleitung', (e) => [e.querySelector('.tap-line')?.textContent,
                                                                       e.textContent.includes('Drücke eine Taste')]),
                 ['Ohne Tastatur: Tippe auf diesen Text, und es geht los!', true]);
         }],
@@ -558,12 +558,12 @@ describe('a series worked with taps on a phone', { skip: lacks('touch') }, () =>
             const label = await page.$('#CheckBoxMal').then((box) => box.evaluateHandle((e) => e.parentElement));
             const { x, y, width, height } = await label.boundingBox();
             await page.touchscreen.touchStart(x + width / 2, y + height / 2);
-            await page.waitForSelector('#Kurzhinweis:not([hidden])');
+            await page.waitForSelector('#HintBubble:not([hidden])');
             await page.touchscreen.touchEnd();
         }, async (s) => {
             assert.equal(s.boxes, seen.boxes);
             assert.equal(s.hint, 'Wähle die gewünschten Rechenarten aus. Es muss immer mindestens eine Rechenart gewählt sein!');
-            const [bubble, label] = await page.evaluate(() => [document.getElementById('Kurzhinweis'),
+            const [bubble, label] = await page.evaluate(() => [document.getElementById('HintBubble'),
                 document.getElementById('CheckBoxMal').parentElement].map((e) => e.getBoundingClientRect().toJSON()));
             assert.ok(bubble.left >= 0 && bubble.right <= 360 && bubble.top >= 0, JSON.stringify(bubble));
             assert.ok(bubble.bottom <= label.top || bubble.top >= label.bottom, 'beside the box, not over it');
