@@ -9,11 +9,12 @@
 # worker (the files it keeps for offline use, and a cache name made from
 # their content, so that a new version's files go into a cache of their own)
 # and the servers' examples: IIS's web.config, which lets browsers keep that
-# module for a year, and Apache's .htaccess, both with the scripts the page's
-# own policy allows (index.html's first-input script by its hash).
-#   web-worker.sh SITE_FOLDER SW_TEMPLATE WEB_CONFIG_TEMPLATE HTACCESS_TEMPLATE
+# module for a year, Apache's .htaccess and nginx.conf, each with the
+# scripts the page's own policy allows (index.html's first-input script by
+# its hash).
+#   web-worker.sh SITE_FOLDER SW_TEMPLATE WEB_CONFIG_TEMPLATE HTACCESS_TEMPLATE NGINX_TEMPLATE
 set -euo pipefail
-site=$1 template=$2 web_config=$3 htaccess=$4
+site=$1 template=$2 web_config=$3 htaccess=$4 nginx=$5
 cd "$site"
 if [ -f mirelo.wasm ]; then
     rm -f mirelo-*.wasm
@@ -34,3 +35,4 @@ script_src=$(grep -o "script-src [^;]*" index.html)
 [ -n "$script_src" ] || { echo "index.html names no script-src" >&2; exit 1; }
 sed -e "s|@MIRELO_WEB_MODULE@|$module|" -e "s|@MIRELO_SCRIPT_SRC@|$script_src|" "$web_config" >web.config
 sed -e "s|@MIRELO_SCRIPT_SRC@|$script_src|" "$htaccess" >.htaccess
+sed -e "s|@MIRELO_SCRIPT_SRC@|$script_src|" "$nginx" >nginx.conf

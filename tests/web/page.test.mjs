@@ -1071,7 +1071,8 @@ function makeVersionB(folder) {
     writeFileSync(script, readFileSync(script, 'utf8').replace(`"${moduleA}"`, '"mirelo.wasm"'));
     const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
     execFileSync(join(root, 'cmake', 'web-worker.sh'),
-        [folder, join(root, 'web', 'sw.js.in'), join(root, 'web', 'web.config.in'), join(root, 'web', 'htaccess')]);
+        [folder, join(root, 'web', 'sw.js.in'), join(root, 'web', 'web.config.in'), join(root, 'web', 'htaccess'),
+            join(root, 'web', 'nginx.conf.in')]);
     assert.ok(!existsSync(join(folder, moduleA)));
     const cacheB = /const CACHE = '([^']+)'/.exec(readFileSync(join(folder, 'sw.js'), 'utf8'))[1];
     return { moduleA, cacheB };

@@ -58,9 +58,9 @@ for (const [path, type, caching, body] of [
     ['/sw.js', 'text/javascript; charset=utf-8', revalidated, 'sw.js'],
     ['/mirelo.webmanifest', 'application/manifest+json', revalidated, 'mirelo.webmanifest'],
     [`/${module}`, 'application/wasm', forAYear, module],
-    ['/mirelo-32.png', 'image/png', undefined, 'mirelo-32.png'],
+    ['/mirelo-32.png', 'image/png', revalidated, 'mirelo-32.png'],
 ]) {
-    test(`${path}: ${type}, ${caching ?? 'no caching rule'}, with the page's security policy`, async () => {
+    test(`${path}: ${type}, ${caching}, with the page's security policy`, async () => {
         const answer = await get(path);
         assert.equal(answer.status, 200);
         assert.equal(answer.body, body);
