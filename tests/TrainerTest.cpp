@@ -199,13 +199,25 @@ INSTANTIATE_TEST_SUITE_P(
         Scripted{"NoOperationChosenGivesPlus", {0, 0, 0, 0, 0}, {11, 12, 3, 2, 1, 0}, "1 + 2 =", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The tests' reader of task texts reads every task of the table to its result.
+TEST(TaskText, ReadsEveryTaskOfTheTable)
+{
+    const auto rows = spokenTasks();
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        const auto parsed = parseTask(row.shown);
+        ASSERT_TRUE(parsed) << row.shown;
+        EXPECT_EQ(parsed->result(), row.result) << row.shown;
+    }
+}
+
 // Every task of the table of spoken tasks comes up in a long series, and is
 // read aloud as the table says.
 TEST(Aufgabe, IsReadAloudAsTheTableSays)
 {
     std::map<std::string, std::string> unmet;
-    for (auto& [shown, spoken] : spokenTasks())
-        unmet.emplace(shown, spoken);
+    for (const auto& row : spokenTasks())
+        unmet.emplace(row.shown, row.spoken);
     ASSERT_FALSE(unmet.empty());
     auto random = seededRandom(5);
     FakeWindow w(random);
