@@ -47,6 +47,9 @@ public:
     // (the event) is taken now; `closing` is called each time the dialog
     // closes, before it goes.
     Dialog(Kind kind, const Parts& parts, std::function<bool(const val&)> mayClose, std::function<void()> closing);
+    // Its handlers hold on to it: it stays where it was made.
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
 
     const val& root() const { return m_root; }
     // A modal dialog's pane, which keeps the pointer from the page while it

@@ -40,6 +40,9 @@ namespace web {
 class MainPage final : public mirelo::TrainerFenster {
 public:
     MainPage();
+    // Its handlers hold on to it: it stays where it was made.
+    MainPage(const MainPage&) = delete;
+    MainPage& operator=(const MainPage&) = delete;
 
     // TrainerFenster
     void zeigen(const mirelo::Rueckmeldung& report) override;

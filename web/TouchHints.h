@@ -20,6 +20,9 @@ class TouchHints {
 public:
     // `fingersType`: the pointer is coarse.
     explicit TouchHints(bool fingersType);
+    // Its handlers hold on to it: it stays where it was made.
+    TouchHints(const TouchHints&) = delete;
+    TouchHints& operator=(const TouchHints&) = delete;
 
     const val& root() const { return m_bubble; }
     // Shows the hint of `control` (its own title, or its label's) beside it.
