@@ -37,7 +37,7 @@ WEB_PACKAGES=(emscripten node-acorn node-jsdom nodejs zip fonts-comic-neue pytho
 command -v npm >/dev/null || WEB_PACKAGES+=(npm)
 # Its tests: Chromium and Firefox ESR, driven by puppeteer-core, which npm
 # installs, and WebKitGTK's MiniBrowser with its WebDriver, on an X display.
-WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb openbox x11-utils python3)
+WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb openbox x11-utils python3 unzip)
 
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
 # Qt's private headers (the window tests switch accessibility on as a screen
