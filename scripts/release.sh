@@ -33,9 +33,13 @@ version=$(sed -n 's/^set(MIRELO_VERSION_TEXT "\([^"]*\)".*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no MIRELO_VERSION_TEXT in CMakeLists.txt"
 out=${1:-release/$version}
 mkdir -p "$out"
+# The packages; mirelo.exe, which the Windows build also names, comes
+# inside the zip and the MSI.
 for folder in build build-win build-web; do
     while read -r file; do
-        cp "$source/$folder/$file" "$out/"
+        case $file in
+            *.deb | *.msi | *.zip) cp "$source/$folder/$file" "$out/" ;;
+        esac
     done <"$source/$folder/packages.txt"
 done
 # This version's part of the changelog: its heading up to the next one.
