@@ -25,7 +25,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 
 namespace {
@@ -116,6 +115,8 @@ TForm1::TForm1(mirelo::Zufallsquelle& random, QWidget* parent)
 
     eMailAnsage = place<QLabel>(this, texte::eMailAnsage, {8, 195, 205, 13});
     eMailAnsage->setText(qt(texte::eMailAnsage.text));
+    // A label is read by its name.
+    eMailAnsage->setAccessibleName(qt(texte::eMailAnsage.gesprochen));
 
     Neu = button(this, texte::Neu, {384, 176, 41, 33});
 
@@ -162,10 +163,14 @@ TForm1::TForm1(mirelo::Zufallsquelle& random, QWidget* parent)
     Anleitung->setPlainText(qt(texte::Anleitung.text));
     Anleitung->viewport()->installEventFilter(this);
 
-    QWidget* const tabOrder[] = {Aufgabe,     Ergebnis,      Fertig, Auswertung, CheckBoxPlus, CheckBoxMinus,
-                                 CheckBoxMal, CheckBoxDurch, Hilfe,  Anleitung,  positiv,      Neu};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    QWidget* previous = nullptr;
+    for (const texte::Steuerelement* control : texte::tabFolge) {
+        auto* next = findChild<QWidget*>(QString::fromLatin1(control->name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(next);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
 
     // Every change of a box by the pupil starts a new series.
     for (QCheckBox* box : {CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch, positiv})

@@ -40,7 +40,7 @@ TForm2::TForm2(QWidget* parent)
     Label1->setTextFormat(Qt::PlainText);
     Label1->setText(qt(mirelo::texte::Label1.text));
     // A screen reader reads the memory aid's signs in words.
-    Label1->setAccessibleName(qt(mirelo::texte::Label1.zugaenglicherName));
+    Label1->setAccessibleName(qt(mirelo::texte::Label1.gesprochen));
 
     Button1 = new QPushButton(qt(mirelo::texte::Button1.text), this);
     Button1->setObjectName(QString::fromLatin1(mirelo::texte::Button1.name));

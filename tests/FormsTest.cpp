@@ -52,7 +52,7 @@
 namespace {
 
 const QString Prompt = QStringLiteral("Gib das Ergebnis ein und bestätige mit [ENTER]");
-const QString Title = QStringLiteral("Mirelo " MIRELO_VERSION_TEXT);
+const QString Title = QString::fromUtf8(mirelo::texte::titel);
 
 // A task as a person reads it aloud, as the table of spoken tasks gives it:
 // "(-3) · 4 =" is "minus 3 mal 4". The window tests' seed poses the same
@@ -407,8 +407,10 @@ private slots:
                 chain << w->objectName();
             w = w->nextInFocusChain();
         } while (w != start);
-        QCOMPARE(chain, QStringList({"Aufgabe", "Ergebnis", "Fertig", "Auswertung", "CheckBoxPlus", "CheckBoxMinus",
-                                     "CheckBoxMal", "CheckBoxDurch", "Hilfe", "Anleitung", "positiv", "Neu"}));
+        QStringList described;
+        for (const mirelo::texte::Steuerelement* c : mirelo::texte::tabFolge)
+            described << QString::fromLatin1(c->name);
+        QCOMPARE(chain, described);
     }
 
     void startsOnClick()
@@ -854,7 +856,7 @@ private slots:
             const QAccessibleInterface* part = help->child(i);
             heard << QStringLiteral("%1: %2").arg(int(part->role())).arg(part->text(QAccessible::Name));
         }
-        const QString aid = QString::fromUtf8(mirelo::texte::Label1.zugaenglicherName);
+        const QString aid = QString::fromUtf8(mirelo::texte::Label1.gesprochen);
         const QStringList expected{QStringLiteral("%1: %2").arg(int(QAccessible::StaticText)).arg(aid),
                                    QStringLiteral("%1: %2").arg(int(QAccessible::Button)).arg(QStringLiteral("OK"))};
         QCOMPARE(heard, expected);
@@ -1010,15 +1012,23 @@ private slots:
         // Every control of both windows, each under its own name, as the
         // source of texts has it.
         const QJsonObject source =
-            QJsonDocument::fromJson(QByteArray::fromStdString(mirelo::test::windowTextsJson())).object();
+            QJsonDocument::fromJson(QByteArray::fromStdString(mirelo::test::windowTextsJson()))["controls"].toObject();
         QCOMPARE(QStringList(shown.keys()), QStringList(source.keys()));
         for (auto control = source.begin(); control != source.end(); ++control) {
+            // A control without a name of its own is read by its name here
+            // all the same: the text for the ear where it has one, else its
+            // shown text.
+            QJsonObject described = control.value().toObject();
+            for (const char* instead : {"spoken", "text"}) {
+                if (described[QStringLiteral("name")].toString().isEmpty())
+                    described[QStringLiteral("name")] = described[QString::fromLatin1(instead)];
+            }
             for (const char* field : {"text", "hint", "name"}) {
                 const QString key = QString::fromLatin1(field);
-                QVERIFY2(shown[control.key()][key] == control.value()[key],
-                         qPrintable(QStringLiteral("%1 %2: shown \"%3\", the source has \"%4\"")
+                QVERIFY2(shown[control.key()][key] == described[key],
+                         qPrintable(QStringLiteral("%1 %2: shown \"%3\", the description has \"%4\"")
                                         .arg(control.key(), key, shown[control.key()][key].toString(),
-                                             control.value()[key].toString())));
+                                             described[key].toString())));
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include "ExactScore.h"
 #include "FakeWindow.h"
+#include "ForTheEar.h"
 #include "SpokenTasks.h"
 #include "TaskText.h"
 #include "Trainer.h"
@@ -481,30 +482,6 @@ bool hasOrdinalTrap(const std::string& text)
             return true;
     }
     return false;
-}
-
-// Whether a screen reader at its own settings says a text as it stands:
-// letters, figures, blanks, full stops and commas, and a hyphen that joins
-// two words ("Plus-Aufgaben"). Any other sign it reads out as a word
-// ("Doppelpunkt", "Strich", "größer als", "Eckige Klammer auf").
-bool forTheEar(const std::string& text)
-{
-    static const std::array<std::string, 7> umlauts{"\u00E4", "\u00F6", "\u00FC", "\u00C4",
-                                                    "\u00D6", "\u00DC", "\u00DF"};
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (std::isalnum(byte) || byte == ' ' || byte == '.' || byte == ',')
-            continue;
-        if (byte == '-' && i > 0 && i + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[i - 1]))
-            && std::isalpha(static_cast<unsigned char>(text[i + 1])))
-            continue;
-        const auto umlaut = std::find_if(umlauts.begin(), umlauts.end(),
-                                         [&](const std::string& u) { return text.compare(i, u.size(), u) == 0; });
-        if (umlaut == umlauts.end())
-            return false;
-        i += umlaut->size() - 1;
-    }
-    return true;
 }
 
 // A result read aloud: "minus 6".

@@ -4,12 +4,14 @@
 
 #pragma once
 
-// What both windows show of each control before a series starts, taken from
-// the one source of texts: its text, its tooltip and the name a screen
-// reader gives it (the control's own where it has one, else its text), as
-// JSON: {"Neu": {"text": "Neu", "hint": "…", "name": "Neu"}, …}. The desktop's
-// window test and the page's test each compare what they show with it, so
-// that neither can drift from the source, nor from the other.
+// The windows as their description has it (Fenstertexte.h), as JSON: the
+// main window's Tab order, and each control of both windows with its text,
+// tooltip, the name a screen reader gives it and the text read in place of
+// the shown one (empty where it has none):
+//   {"tabOrder": ["Aufgabe", …], "controls": {"Form1": {"text": "Mirelo 1.04", …},
+//    "Neu": {"text": "Neu", "hint": "…", "name": "Neu", "spoken": ""}, …}}
+// The desktop's window test, the page's test and the screen reader's series
+// compare what they meet with it, so that no window can drift from it.
 
 #include "Fenstertexte.h"
 
@@ -42,21 +44,20 @@ inline std::string jsonString(const char* text)
 inline std::string windowTextsJson()
 {
     namespace t = mirelo::texte;
-    const t::Steuerelement form1{"Form1", t::titel, "", ""};
-    const t::Steuerelement* const controls[] = {
-        &form1,         &t::eMailAdr,      &t::eMailAnsage, &t::Neu,        &t::Aufgabe,  &t::Ergebnis,
-        &t::Fertig,     &t::ProgressBar1,  &t::Auswertung,  &t::CheckBoxPlus, &t::CheckBoxMinus,
-        &t::CheckBoxMal, &t::CheckBoxDurch, &t::Hilfe,       &t::positiv,    &t::Anleitung, &t::Form2,
-        &t::Label1,     &t::Button1};
-    std::string json = "{";
-    for (const t::Steuerelement* c : controls) {
-        if (json.size() > 1)
-            json += ",";
-        const char* name = *c->zugaenglicherName ? c->zugaenglicherName : c->text;
-        json += "\n  " + jsonString(c->name) + ": {\"text\": " + jsonString(c->text)
-              + ", \"hint\": " + jsonString(c->hinweis) + ", \"name\": " + jsonString(name) + "}";
-    }
-    return json + "\n}\n";
+    std::string json = "{\n  \"tabOrder\": [";
+    for (const t::Steuerelement* c : t::tabFolge)
+        json += (c == t::tabFolge[0] ? "" : ", ") + jsonString(c->name);
+    json += "],\n  \"controls\": {";
+    const t::Steuerelement form1{"Form1", t::titel};
+    const auto add = [&json](const t::Steuerelement& c) {
+        json += (json.back() == '{' ? "\n    " : ",\n    ") + jsonString(c.name) + ": {\"text\": " + jsonString(c.text)
+              + ", \"hint\": " + jsonString(c.hinweis) + ", \"name\": " + jsonString(c.zugaenglicherName)
+              + ", \"spoken\": " + jsonString(c.gesprochen) + "}";
+    };
+    add(form1);
+    for (const t::Steuerelement* c : t::gemeinsameSteuerelemente)
+        add(*c);
+    return json + "\n  }\n}\n";
 }
 
 } // namespace mirelo::test

@@ -14,9 +14,11 @@
 # the boxes are cleared, down to "+" chosen again. What the voice is handed
 # must hold no sign read as a word ("Doppelpunkt", "Strich", "größer als").
 # What Orca cannot hear in a browser is one table (`lacking`), reported by
-# name. Run inside run-in-x.sh.
-#   orca_test.sh desktop PATH_TO_MIRELO VERSION_TEXT
-#   orca_test.sh chromium|firefox|webkit WEB_ZIP VERSION_TEXT
+# name. The window's title and Tab order come from the windows' description
+# of this build (window-texts.json, named by MIRELO_WINDOW_TEXTS). Run inside
+# run-in-x.sh.
+#   orca_test.sh desktop PATH_TO_MIRELO
+#   orca_test.sh chromium|firefox|webkit WEB_ZIP
 # MIRELO_BROWSER names another browser of the engine.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,7 +26,25 @@ source "$here/common.sh"
 source "$here/orca_session.sh"
 
 target=$1
-title="Mirelo $3"
+description=${MIRELO_WINDOW_TEXTS:?names window-texts.json of this build}
+title=$(node -p 'require(process.argv[1]).controls.Form1.text' "$description")
+mapfile -t tab_order < <(node -p 'require(process.argv[1]).tabOrder.join("\n")' "$description")
+# tabs FROM TO: the Tab keys from control FROM to control TO, onwards
+# (shift+Tab back where TO comes before FROM in the Tab order).
+tabs() {
+    local from to i keys=()
+    for i in "${!tab_order[@]}"; do
+        [ "${tab_order[$i]}" = "$1" ] && from=$i
+        [ "${tab_order[$i]}" = "$2" ] && to=$i
+    done
+    [ -n "${from:-}" ] && [ -n "${to:-}" ] || fail "tabs $1 $2: not both in the Tab order ${tab_order[*]}"
+    for ((i = from; i < to; i++)); do keys+=(Tab); done
+    for ((i = to; i < from; i++)); do keys+=(shift+Tab); done
+    echo "${keys[*]}"
+}
+for control in Aufgabe Auswertung Hilfe CheckBoxPlus CheckBoxMinus CheckBoxMal CheckBoxDurch; do
+    tabs Ergebnis "$control" >/dev/null
+done
 
 # What Orca hears of the page in an engine, where it hears less than the
 # desktop gives: each entry "need:why".
@@ -153,9 +173,9 @@ esac
 result_heard() {
     local from heard
     from=$(lines_said)
-    step "^$spoken_task\.?$" key shift+Tab
+    step "^$spoken_task\.?$" key $(tabs Ergebnis Aufgabe)
     heard=$(said | tail -n +"$((from + 1))" | grep -oE "^$spoken_task" | tail -n 1)
-    step "Dein Ergebnis" key Tab
+    step "Dein Ergebnis" key $(tabs Aufgabe Ergebnis)
     node "$here/TaskText.mjs" --heard "$heard" || fail "no result"
 }
 spoken_task='(minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+'
@@ -256,17 +276,17 @@ back_to_typing
 # The task field and the evaluation, as the focus comes onto them: the task
 # in words, the evaluation whole.
 if needs task-field; then
-    step "^$spoken_task\.?$" key shift+Tab
+    step "^$spoken_task\.?$" key $(tabs Ergebnis Aufgabe)
 else
-    key shift+Tab
+    key $(tabs Ergebnis Aufgabe)
     quiet
 fi
-step "$evaluation" key Tab Tab Tab
+step "$evaluation" key $(tabs Aufgabe Auswertung)
 
 # Help: its memory aid is read in words as it opens; OK goes back to the
 # answer.
 step "Eselsbrücke, mehr muss man nicht wissen\. Bei gleichen Vorzeichen plus.*minus 3 mal 4 gibt minus 12" \
-    key Tab Tab Tab Tab Tab space
+    key $(tabs Auswertung Hilfe) space
 if needs focus-back; then
     step "Dein Ergebnis" key Return
 else
@@ -277,11 +297,11 @@ back_to_typing
 
 # Every box cleared starts a new series; after the last "+" comes back on.
 # Each change puts the focus back into the answer field.
-announced "Neue Serie\. Aufgabe $spoken_task" key Tab Tab Tab space
-announced "Neue Serie\. Aufgabe $spoken_task" key Tab Tab Tab Tab space
-announced "Neue Serie\. Aufgabe $spoken_task" key Tab Tab Tab Tab Tab space
+for box in CheckBoxPlus CheckBoxMinus CheckBoxMal; do
+    announced "Neue Serie\. Aufgabe $spoken_task" key $(tabs Ergebnis $box) space
+done
 announced "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe (minus )?[0-9]+ plus (minus )?[0-9]+" \
-    key Tab Tab Tab Tab Tab Tab space
+    key $(tabs Ergebnis CheckBoxDurch) space
 
 if grep -E "Richtig war|Aufgabe " "$work/said" | grep -qE '\(|·'; then
     fail "a task was read as symbols: $(grep -E '\(|·' "$work/said" | head -n 1)"

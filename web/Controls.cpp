@@ -93,7 +93,7 @@ val keypad(const Handler& keyClicked)
             key(texte::TasteZurueck, texte::TasteZurueck.name);
         }
         const std::string id = std::string("Taste") + digits[i];
-        key({id.c_str(), digits[i], "", ""}, digits[i]);
+        key({id.c_str(), digits[i]}, digits[i]);
     }
     key(texte::TasteEnter, texte::TasteEnter.name);
     return pad;
@@ -101,7 +101,7 @@ val keypad(const Handler& keyClicked)
 
 std::string instructionsSpoken(bool fingersType)
 {
-    const std::string tap = fingersType ? std::string(texte::anleitungTippen) + " " : "";
+    const std::string tap = fingersType ? std::string(texte::anleitungTippen.gesprochen) + " " : "";
     return oneLine(texte::Anleitung.text) + " " + tap + texte::Anleitung.hinweis;
 }
 

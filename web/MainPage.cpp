@@ -12,6 +12,7 @@
 #include "Tastenfeld.h"
 
 #include <string>
+#include <utility>
 
 namespace web {
 
@@ -50,7 +51,7 @@ MainPage::MainPage()
     // The memory aid, with its signs in words for the ear.
     , m_help(Dialog::Kind::modeless,
              {texte::Form2.name, texte::Form2.text, texte::Label1.name, texte::Label1.text,
-              texte::Label1.zugaenglicherName, texte::Button1.name, false},
+              texte::Label1.gesprochen, texte::Button1.name, false},
              [this](const val& event) { return accept(Input::closeHelp, event); },
              [this] { focusWorkingPlace(); })
     , m_hints(fingersType())
@@ -86,31 +87,46 @@ MainPage::MainPage()
 
     // Where fingers type, a line below the instructions says that a tap
     // starts (the style sheet shows it there).
-    val line = element("span", "TapLine", "tap-line");
+    val line = element("span", texte::anleitungTippen.name, "tap-line");
     setAttribute(line, "aria-hidden", "true");
-    setText(line, texte::anleitungTippen);
+    setText(line, texte::anleitungTippen.text);
     append(Anleitung, line);
     listen(Anleitung, "click", on(Input::start, &MainPage::AnleitungClick));
     listen(Anleitung, "keydown", [this](const val& event) { AnleitungKeyDown(event); });
 
     val feedback = element("div", "Feedback", "feedback");
-    setText(eMailAnsage, texte::eMailAnsage.text, texte::eMailAnsage.zugaenglicherName);
+    setText(eMailAnsage, texte::eMailAnsage.text, texte::eMailAnsage.gesprochen);
     setText(eMailAdr, texte::eMailAdr.text);
     eMailAdr.set("href", std::string("mailto:") + texte::feedbackAdresse);
     append(feedback, eMailAnsage);
     append(feedback, eMailAdr);
 
-    // The order of the elements is the Tab order of the desktop window; the
-    // style sheet places them as the window does.
-    for (const val* control : {&Aufgabe, &AufgabeText, &Ergebnis, &Tastenfeld, &Fertig, &ProgressBar1, &Auswertung,
-                                 &AuswertungText})
-        append(Form1, *control);
-    for (const val& box : m_operationBoxes)
-        append(Form1, box["parentNode"]);
-    append(Form1, Hilfe);
-    append(Form1, Anleitung);
-    append(Form1, positiv["parentNode"]);
-    append(Form1, Neu);
+    // The elements stand in the window's Tab order, each control with what
+    // belongs to it on the page (a shown text, the keypad, the bar read by
+    // the evaluation, a box's label); the style sheet places them as the
+    // desktop window does.
+    const std::pair<const texte::Steuerelement*, std::vector<val>> parts[] = {
+        {&texte::Aufgabe, {Aufgabe, AufgabeText}},
+        {&texte::Ergebnis, {Ergebnis, Tastenfeld}},
+        {&texte::Fertig, {Fertig}},
+        {&texte::Auswertung, {ProgressBar1, Auswertung, AuswertungText}},
+        {&texte::CheckBoxPlus, {CheckBoxPlus["parentNode"]}},
+        {&texte::CheckBoxMinus, {CheckBoxMinus["parentNode"]}},
+        {&texte::CheckBoxMal, {CheckBoxMal["parentNode"]}},
+        {&texte::CheckBoxDurch, {CheckBoxDurch["parentNode"]}},
+        {&texte::Hilfe, {Hilfe}},
+        {&texte::Anleitung, {Anleitung}},
+        {&texte::positiv, {positiv["parentNode"]}},
+        {&texte::Neu, {Neu}},
+    };
+    for (const texte::Steuerelement* control : texte::tabFolge) {
+        for (const auto& [owner, elements] : parts) {
+            if (owner != control)
+                continue;
+            for (const val& e : elements)
+                append(Form1, e);
+        }
+    }
     append(Form1, feedback);
 
     val body = document()["body"];

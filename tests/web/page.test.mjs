@@ -38,9 +38,10 @@ const zip = process.env.MIRELO_WEB_ZIP;
 const windowTexts = process.env.MIRELO_WINDOW_TEXTS;
 assert.ok(zip, 'MIRELO_WEB_ZIP names the zip to test');
 assert.ok(windowTexts && existsSync(windowTexts),
-    `${windowTexts}: what both windows show, written by this build (window_texts)`);
+    `${windowTexts}: the windows' description, written by this build (window_texts)`);
+const Description = JSON.parse(readFileSync(windowTexts, 'utf8'));
 // The program's title with this build's version, the caption of every message.
-const Title = JSON.parse(readFileSync(windowTexts, 'utf8')).Form1.text;
+const Title = Description.controls.Form1.text;
 
 const engine = process.env.MIRELO_ENGINE ?? 'chromium';
 const chromium = engine === 'chromium';
@@ -380,15 +381,17 @@ describe('a series worked with the keyboard', () => {
         }, (s) => {
             assert.equal(s.evaluation, '2 von 4 Aufgaben richtig entspricht 50,0% und damit Zensur: 4');
         }],
-        ['Tab runs in the desktop window\'s order', async () => {}, async () => {
-            await page.focus('#Aufgabe');
-            const order = ['Aufgabe'];
-            for (let i = 0; i < 11; ++i) {
+        ['Tab runs in the window\'s order', async () => {}, async () => {
+            // In a series the instructions are gone; the feedback address,
+            // a link on the page, is the last stop.
+            const expected = [...Description.tabOrder.filter((id) => id !== 'Anleitung'), 'eMailAdr'];
+            await page.focus(`#${expected[0]}`);
+            const order = [(await read(page)).focus];
+            while (order.length < expected.length) {
                 await page.keyboard.press('Tab');
                 order.push((await read(page)).focus);
             }
-            assert.deepEqual(order, ['Aufgabe', 'Ergebnis', 'Fertig', 'Auswertung', 'CheckBoxPlus', 'CheckBoxMinus',
-                'CheckBoxMal', 'CheckBoxDurch', 'Hilfe', 'positiv', 'Neu', 'eMailAdr']);
+            assert.deepEqual(order, expected);
         }],
         ['a box changed by Space starts a new series', async () => {
             await page.focus('#CheckBoxMinus');
@@ -786,8 +789,8 @@ describe('other screens and languages', () => {
         await page.close();
     });
 
-    test('every text is the desktop window\'s', async (t) => {
-        const desktop = JSON.parse(readFileSync(windowTexts, 'utf8'));
+    test('every text is the window description\'s', async (t) => {
+        const desktop = Description.controls;
         const { page } = await open();
         const shown = {};
         for (const id of Object.keys(desktop)) {
@@ -830,10 +833,15 @@ describe('other screens and languages', () => {
             // or as its text for the ear where it has one. The bar alone is
             // for the eye: the evaluation says the same in words, and a
             // screen reader would say each new value of it unasked.
-            if (id === 'ProgressBar1')
+            if (id === 'ProgressBar1') {
                 assert.ok(shown[id].unheard, `${id}: hidden from screen readers`);
-            else if (!lacking.tree)
-                assert.equal(shown[id].name || shown[id].spoken || shown[id].text, qt.name, `${id}: accessible name`);
+                continue;
+            }
+            if (qt.spoken)
+                assert.equal(shown[id].spoken, qt.spoken, `${id}: text for the ear`);
+            if (!lacking.tree)
+                assert.equal(shown[id].name || shown[id].spoken || shown[id].text, qt.name || qt.spoken || qt.text,
+                    `${id}: accessible name`);
         }
         if (lacking.tree)
             notRun(t, 'the names a screen reader is given', 'tree');
