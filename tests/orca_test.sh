@@ -199,29 +199,20 @@ announced() {
 times_said() { said | tail -n +"$(($1 + 1))" | grep -oE -- "$2" | wc -l; }
 
 # The instructions as the series starts, with the hint that a key starts.
-# In Chromium, Orca 43 now and then takes the browser's report of the load
-# in the wrong order: either it reads
-# the page in browse mode, where a letter is a key of Orca's, and says no
-# "Fokus-Modus" after the load; or it puts its reading place on the
-# instructions before their focus comes, and then takes the focus for no
-# change and reads nothing of them. As a pupil would, the test then opens
-# the page again, once Orca has handled the focus coming to the
-# instructions.
+# In Chromium, they must be read in focus mode, where a letter types into
+# them (in browse mode it is a key of Orca's).
 if [ "$target" = chromium ]; then
-    for attempt in 1 2 3 4; do
-        from=$(lines_said)
-        events=$(wc -l <"$work/orca.log")
-        if [ "$attempt" = 1 ]; then open_mirelo "$@"; else go_to "$(cat "$work/url")"; fi
-        wait_for "Orca to take the focus on the instructions" 20 awk -v from="$events" \
-            'NR > from && /Dequeued object:state-changed:focused (for )?\[entry(: .| \| )Anleitung/ { found = 1; exit }
-             END { exit !found }' "$work/orca.log" \
-            || fail "the instructions did not take the focus: $(said_since "$from")"
-        quiet
-        said | tail -n +"$((from + 1))" >"$work/start"
-        grep -q '^Fokus-Modus$' "$work/start" && grep -q "Klick und schon geht es los" "$work/start" && break
-        [ "$attempt" -lt 4 ] || fail "the instructions were not read in focus mode: $(said_since "$from")"
-        echo "# Orca read nothing of the instructions, or read them in browse mode: opened again"
-    done
+    from=$(lines_said)
+    events=$(wc -l <"$work/orca.log")
+    open_mirelo "$@"
+    wait_for "Orca to take the focus on the instructions" 20 awk -v from="$events" \
+        'NR > from && /Dequeued object:state-changed:focused (for )?\[entry(: .| \| )Anleitung/ { found = 1; exit }
+         END { exit !found }' "$work/orca.log" \
+        || fail "the instructions did not take the focus: $(said_since "$from")"
+    quiet
+    said | tail -n +"$((from + 1))" >"$work/start"
+    grep -q '^Fokus-Modus$' "$work/start" && grep -q "Klick und schon geht es los" "$work/start" \
+        || fail "the instructions were not read in focus mode: $(said_since "$from")"
 else
     step "Klick und schon geht es los" open_mirelo "$@"
 fi

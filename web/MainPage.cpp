@@ -93,6 +93,14 @@ MainPage::MainPage()
     append(Anleitung, line);
     listen(Anleitung, "click", on(Input::start, &MainPage::AnleitungClick));
     listen(Anleitung, "keydown", [this](const val& event) { AnleitungKeyDown(event); });
+    // Until the instructions have the focus, a frame after the load, a key
+    // goes to the document; it starts the series as on the instructions.
+    listen(document(), "keydown", [this](const val& event) {
+        const val target = event["target"];
+        if (state() == State::instructions
+            && (target.strictlyEquals(document()["body"]) || target.strictlyEquals(document()["documentElement"])))
+            AnleitungKeyDown(event);
+    });
 
     val feedback = element("div", "Feedback", "feedback");
     setText(eMailAnsage, texte::eMailAnsage.text, texte::eMailAnsage.gesprochen);
@@ -199,9 +207,11 @@ void MainPage::FormShow()
         document().set("title", val(texte::titel));
     // A focus given while the page still loads is lost in the browser's
     // report that it has loaded: Orca said "Fokus-Modus" and not a word of
-    // the instructions. It comes a frame after the load.
+    // the instructions. Chromium reports the load to screen readers after
+    // the document's own load event; so the focus comes a frame after the
+    // load, also where the page has loaded before the module starts.
     if (document()["readyState"].as<std::string>() == "complete") {
-        Anleitung.call<void>("focus");
+        afterTheFrame([this] { focusWorkingPlace(); });
         return;
     }
     listen(val::global("window"), "load", [this](const val&) { afterTheFrame([this] { focusWorkingPlace(); }); });

@@ -782,6 +782,19 @@ describe('other screens and languages', () => {
         await page.close();
     });
 
+    test('a key that comes to the document before the instructions have the focus starts the series', async () => {
+        const { page } = await open();
+        // As in the frame after the load, before the instructions take the focus.
+        await page.evaluate(() => document.activeElement.blur());
+        assert.ok(await page.evaluate(() => document.activeElement === document.body));
+        await page.keyboard.press('a');
+        const s = await read(page);
+        assert.ok(!s.covered);
+        assert.equal(s.focus, 'Ergebnis');
+        assert.equal(s.answer, '');
+        await page.close();
+    });
+
     test('the feedback address is a mailto link', async () => {
         const { page } = await open();
         assert.equal(await page.$eval('#eMailAdr', (a) => a.getAttribute('href')),
