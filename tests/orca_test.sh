@@ -79,7 +79,8 @@ back_to_typing() {
     step "^Fokus-Modus$" key Insert+a
 }
 # needs NAME: whether the target lets Orca hear NAME; where not, says so
-# once, by name, and the step that needs it only waits for Orca to be quiet.
+# once, by name, and the step that needs it only waits for Orca to be quiet,
+# then checks with unheard that it was not heard after all.
 declare -A told=()
 needs() {
     local why
@@ -88,6 +89,14 @@ needs() {
     [ -n "${told[$1]:-}" ] || echo "# not heard in $target: $1: $why"
     told[$1]=1
     return 1
+}
+
+# unheard NAME FROM PATTERN: a step listed as lacking NAME must not be heard
+# (PATTERN said after line FROM); where it is, the list is wrong, and the
+# run fails until the entry goes.
+unheard() {
+    said | tail -n +"$(($2 + 1))" | grep -qE -- "$3" || return 0
+    fail "$target is listed as lacking $1, but Orca said it: $(said_since "$2")"
 }
 
 # Types ADDRESS into the browser's address bar, as a pupil does.
@@ -249,7 +258,9 @@ if needs message-text; then
         [ "$(times_said "$from" "$once")" -eq 1 ] || fail "\"$once\" was not heard once: $(said_since "$from")"
     done
 else
+    from=$(lines_said)
     step "$title Dialog" answer "$wrong"
+    unheard message-text "$from" "Richtig war"
 fi
 announced "$score, Aufgabe $spoken_task" key Return
 back_to_typing
@@ -281,8 +292,10 @@ step "Eselsbrücke, mehr muss man nicht wissen\. Bei gleichen Vorzeichen plus.*m
 if needs focus-back; then
     step "Dein Ergebnis" key Return
 else
+    from=$(lines_said)
     key Return
     quiet
+    unheard focus-back "$from" "Dein Ergebnis"
 fi
 back_to_typing
 
@@ -293,6 +306,9 @@ for box in CheckBoxPlus CheckBoxMinus CheckBoxMal; do
 done
 announced "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe (minus )?[0-9]+ plus (minus )?[0-9]+" \
     key $(tabs Ergebnis CheckBoxDurch) space
+
+# Where announcements are listed as unheard, none may come, however late.
+needs announcement || unheard announcement 0 "Neue Serie\. Aufgabe"
 
 if grep -E "Richtig war|Aufgabe " "$work/said" | grep -qE '\(|·'; then
     fail "a task was read as symbols: $(grep -E '\(|·' "$work/said" | head -n 1)"
