@@ -110,7 +110,7 @@ MainPage::MainPage()
     append(feedback, eMailAdr);
 
     // The elements stand in the window's Tab order, each control with what
-    // belongs to it on the page (a shown text, the keypad, the bar read by
+    // belongs to it on the page (its shown text, the keypad, the bar beside
     // the evaluation, a box's label); the style sheet places them as the
     // desktop window does.
     const std::pair<const texte::Steuerelement*, std::vector<val>> parts[] = {
