@@ -79,8 +79,9 @@ back_to_typing() {
     step "^Fokus-Modus$" key Insert+a
 }
 # needs NAME: whether the target lets Orca hear NAME; where not, says so
-# once, by name, and the step that needs it only waits for Orca to be quiet,
-# then checks with unheard that it was not heard after all.
+# once, by name, and the step that needs it only waits for Orca to be quiet;
+# where what Orca says would show the step passing, unheard checks that it
+# did not come.
 declare -A told=()
 needs() {
     local why
