@@ -8,7 +8,7 @@
 // bar. Unlike QProgressBar it raises no value change for a screen reader:
 // Orca reads each new value of a progress bar unasked and NVDA beeps it,
 // before the verdict, and a percentage rounded for speech may contradict the
-// grade (9 of 11 heard as "82 Prozent" beside "Zensur 3"). The announcement
+// grade (9 of 11 is 81.8 %, heard as "82 Prozent" beside "Zensur 3"). The announcement
 // says the score; a screen reader that comes onto the bar reads its value.
 
 #include <QWidget>

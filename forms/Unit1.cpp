@@ -266,7 +266,7 @@ void TForm1::ErgebnisKeyDown(const QKeyEvent& event)
     // A held-down Enter would grade the emptied field over and over. A typed
     // answer is graded even where the press comes marked as a repeat: Qt's
     // Windows key mapper marks it so when it missed the release of the Enter
-    // before (seen under Wine after an Enter closed a message).
+    // before, as under Wine after an Enter has closed a message.
     if (event.isAutoRepeat() && Ergebnis->text().isEmpty())
         return;
     m_trainer.ergebnisPruefen(Ergebnis->text().toStdString(), QLocale().decimalPoint().toStdString());

@@ -54,9 +54,9 @@ void Dialog::show()
     // Modal by hand: a modal <dialog> makes the page inert before it takes
     // the focus, and a screen reader that sees the field the focus comes
     // from vanish says nothing of the message (Orca in Chromium and Firefox
-    // said "OK" at most). Made inert once the focus has come, the page
-    // still keeps Orca from reading the message: in Chromium and Firefox
-    // at once, in Firefox also a frame later. So the dialog is shown as a
+    // says "OK" at most). A page made inert once the focus has come still
+    // keeps Orca from reading the message in Chromium and Firefox, in
+    // Firefox also a frame later. So the dialog is shown as a
     // modeless one, the pane under it takes the pointer, the focus goes to
     // "OK" and stays there for Tab, and whatever reaches the page behind it
     // finds nothing taken there (its owner's table of states and inputs).

@@ -9,8 +9,8 @@
 // Escape close it, and a key still held from before it opened presses
 // nothing. As it closes, whoever opened it is told first and puts the
 // focus back into the page; the dialog goes a frame later: a screen reader
-// that loses the focus with the dialog misses where it went (Orca said
-// nothing and stayed in browse mode).
+// that loses the focus with the dialog misses where it went (Orca says
+// nothing and stays in browse mode).
 //
 // A modal one is the message box: the pane under it takes the pointer,
 // Tab stays on "OK", and the browser's close request (Android's back

@@ -205,8 +205,8 @@ void MainPage::FormShow()
 {
     if (document()["title"].as<std::string>() != texte::titel)
         document().set("title", val(texte::titel));
-    // A focus given while the page still loads is lost in the browser's
-    // report that it has loaded: Orca said "Fokus-Modus" and not a word of
+    // Orca takes a focus that comes before the browser's report that the
+    // page has loaded without a word: it says "Fokus-Modus" and nothing of
     // the instructions. Chromium reports the load to screen readers after
     // the document's own load event; so the focus comes a frame after the
     // load, also where the page has loaded before the module starts.
