@@ -87,6 +87,11 @@ import orca.debug
 orca.debug.debugFile = open("$work/orca.log", "w", buffering=1)
 orca.debug.debugLevel = orca.debug.LEVEL_INFO
 CONF
+# Orca leaves at once where another Orca of this user runs (pgrep -x orca,
+# which also finds one that was killed and is not yet reaped): the last
+# test's must be gone first.
+wait_for "the last Orca to be gone" 30 eval '! pgrep -u "$(id -u)" -x orca >/dev/null' \
+    || fail "another Orca of this user runs: $(pgrep -a -u "$(id -u)" -x orca | tr '\n' '|')"
 orca -u "$work/orca" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 disown "$orca_pid" # killed at the end; no job notice
@@ -101,11 +106,19 @@ said() {
 lines_said() { said | wc -l; }
 # What Orca said after line FROM, one utterance after another.
 said_since() { said | tail -n +"$(($1 + 1))" | tr '\n' '|'; }
+# said_after FROM PATTERN: whether Orca said something matching the extended
+# regex after line FROM. Searched in a file: a grep -q that stops at the
+# first match would end a pipe into it with SIGPIPE, which pipefail counts
+# as a failure whatever it found.
+said_after() {
+    said | tail -n +"$(($1 + 1))" >"$work/said-after"
+    grep -qE -- "$2" "$work/said-after"
+}
 # Waits until Orca has said something matching the extended regex, after
 # line FROM of what it said.
 heard() {
     local from=$1 pattern=$2
-    wait_for "Orca to say /$pattern/" 20 eval "said | tail -n +$((from + 1)) | grep -qE -- \"\$pattern\"" || {
+    wait_for "Orca to say /$pattern/" 20 said_after "$from" "$pattern" || {
         echo "it said: $(said_since "$from")" >&2
         echo "where the focus went: $(grep -o 'locusOfFocus: \[[^]]*\]' "$work/orca.log" | tail -n 8 | tr '\n' '|')" >&2
         return 1

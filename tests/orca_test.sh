@@ -72,7 +72,7 @@ back_to_typing() {
     key Insert+a
     heard "$from" "^(Fokus|Stöbern)-Modus$" || fail "Orca+A: no mode said"
     quiet
-    said | tail -n +"$((from + 1))" | grep -q "^Fokus-Modus$" && return
+    said_after "$from" "^Fokus-Modus$" && return
     # A second press within Orca's double-press time (0.5 s) would be
     # Orca+A twice, "Dauerhafter Fokus-Modus".
     sleep 1
@@ -96,7 +96,7 @@ needs() {
 # (PATTERN said after line FROM); where it is, the list is wrong, and the
 # run fails until the entry goes.
 unheard() {
-    said | tail -n +"$(($2 + 1))" | grep -qE -- "$3" || return 0
+    said_after "$2" "$3" || return 0
     fail "$target is listed as lacking $1, but Orca said it: $(said_since "$2")"
 }
 
@@ -144,15 +144,15 @@ chromium | firefox | webkit)
                 --no-default-browser-check --disable-gpu --force-renderer-accessibility \
                 $([ "$(id -u)" -ne 0 ] || echo --no-sandbox --test-type) about:blank >"$work/browser.out" 2>&1 &
             pids+=($!)
-            wait_for "Orca to meet the browser" 30 eval 'said | grep -q "Rahmen"' || fail "Orca did not meet the browser"
+            wait_for "Orca to meet the browser" 30 said_after 0 "Rahmen" || fail "Orca did not meet the browser"
             quiet
             go_to "$url"
             return
             ;;
         firefox)
             # No page of its own beside the test's: a new tab that Firefox
-            # loaded in the background once took Orca's attention ("Laden
-            # von New Tab abgeschlossen") and the instructions went unheard.
+            # loads in the background takes Orca's attention ("Laden von New
+            # Tab abgeschlossen") and the instructions go unheard.
             cat >"$profile/user.js" <<'PREFS'
 user_pref("intl.accept_languages", "de-DE, de");
 user_pref("browser.aboutwelcome.enabled", false);
@@ -226,10 +226,10 @@ if [ "$target" = chromium ]; then
 else
     step "Klick und schon geht es los" open_mirelo "$@"
 fi
-said | grep -q "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
+said_after 0 "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
 # The window's name, as the page loads; Orca 48 says no browser's load,
 # and a pupil asks for it (Orca+Enter on the keypad; Orca+T says the time).
-said | grep -qF "$title" || step "$title" key Insert+KP_Enter || fail "the window's name \"$title\" was not heard"
+said_after 0 "$title" || step "$title" key Insert+KP_Enter || fail "the window's name \"$title\" was not heard"
 
 announced "Neue Serie\. Aufgabe $spoken_task" key a
 if needs task-field; then
@@ -253,7 +253,7 @@ fi
 from=$(lines_said)
 if needs message-text; then
     step "$result_said" answer "$wrong"
-    said | tail -n +"$((from + 1))" | grep -oE "Falsch|Richtig war" | head -n 1 | grep -q "Falsch" \
+    said_after "$from" "Falsch|Richtig war" && [ "$(grep -oE "Falsch|Richtig war" "$work/said-after" | head -n 1)" = Falsch ] \
         || fail "\"Falsch\" was not heard before the right result: $(said_since "$from")"
     for once in Falsch "Richtig war"; do
         [ "$(times_said "$from" "$once")" -eq 1 ] || fail "\"$once\" was not heard once: $(said_since "$from")"
@@ -311,15 +311,21 @@ announced "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe (minus )?[0-9]+ p
 # Where announcements are listed as unheard, none may come, however late.
 needs announcement || unheard announcement 0 "Neue Serie\. Aufgabe"
 
-if grep -E "Richtig war|Aufgabe " "$work/said" | grep -qE '\(|·'; then
+if grep -E "Richtig war|Aufgabe " "$work/said" >"$work/tasks-said"; grep -qE '\(|·' "$work/tasks-said"; then
     fail "a task was read as symbols: $(grep -E '\(|·' "$work/said" | head -n 1)"
 fi
 punctuation='\b(Doppelpunkt|Strich|Bindestrich|größer als|kleiner als|Klammer auf|Klammer zu|Prozentzeichen|Schrägstrich)\b'
 # Mirelo's texts: not the browser's window title ("Mirelo 1.04 - Chromium"),
 # nor its address bar.
 ours() { voice | grep -vE ' Rahmen\.? *$|^Address and search bar '; }
-ours | grep -q 'Aufgabe' || fail "speech-dispatcher's log holds no text handed to the voice"
-if ours | grep -qE "$punctuation"; then
-    fail "signs read out as words: $(ours | grep -E "$punctuation" | tr '\n' '|')"
+# speech-dispatcher logs a text as its voice takes it, which on a busy
+# machine may come after Orca has said the last. Read into a file first: a
+# grep -q that stops early would end the pipe into it with SIGPIPE, a
+# failure under pipefail whatever it found.
+voice_handed() { ours >"$work/voice" && grep -q Aufgabe "$work/voice"; }
+wait_for "speech-dispatcher's log of what the voice was handed" 20 voice_handed \
+    || fail "speech-dispatcher's log holds no text handed to the voice"
+if grep -qE "$punctuation" "$work/voice"; then
+    fail "signs read out as words: $(grep -E "$punctuation" "$work/voice" | tr '\n' '|')"
 fi
 echo "Orca said the start hint, every task in words, right, wrong with \"Falsch\" first, refused, the evaluation with its grade, the help and a new series with \"+\" chosen again ($target${told[*]+; not heard: ${!told[*]}})"
