@@ -57,10 +57,10 @@ if [ "$(orca --version | grep -oE '[0-9]+' | head -n 1)" -ge 48 ]; then
     lacking[webkit]+="
 message-text:Orca 48 finds no description of a dialog in WebKitGTK (it says \"Mirelo 1.04 Dialog\", not the message)
 focus-mode-back:Orca 48 stays in browse mode as the focus comes back from a closing dialog in WebKitGTK; the pupil switches to focus mode (Orca+A)"
-    for browser in chromium firefox; do
-        lacking[$browser]="task-field:Orca 48 read a read-only field with its text before the last change in some runs (Firefox 6 of 12, Chromium 2 of 3; in Firefox the changed description came after the focus); the series is one wrong answer
-focus-mode-back:Orca 48 stayed in browse mode as the focus came back from a closing dialog in some runs; the pupil switches to focus mode (Orca+A)"
-    done
+    lacking[firefox]="task-field:Orca 48 reads a read-only field of Firefox with its description before the last change, also where it is an aria-description; the series is one wrong answer
+focus-mode-back:Orca 48 may stay in browse mode as the focus comes back from a closing dialog; the pupil switches to focus mode (Orca+A)"
+    lacking[chromium]="task-field:Orca 48 may read a read-only field of Chromium with its description before the last change; the series is one wrong answer
+focus-mode-back:Orca 48 may stay in browse mode as the focus comes back from a closing dialog; the pupil switches to focus mode (Orca+A)"
 fi
 # After a dialog closed, where Orca may stay in browse mode: the pupil
 # presses Orca+A until Orca says focus mode, and keys type into the field
@@ -316,8 +316,10 @@ if grep -E "Richtig war|Aufgabe " "$work/said" >"$work/tasks-said"; grep -qE '\(
 fi
 punctuation='\b(Doppelpunkt|Strich|Bindestrich|größer als|kleiner als|Klammer auf|Klammer zu|Prozentzeichen|Schrägstrich)\b'
 # Mirelo's texts: not the browser's window title ("Mirelo 1.04 - Chromium"),
-# nor its address bar.
-ours() { voice | grep -vE ' Rahmen\.? *$|^Address and search bar '; }
+# nor its address bar, which Orca 48 may read as the address alone
+# ("127 .0 .0 .1 Doppelpunkt 36207" once speech-dispatcher has put it into
+# words).
+ours() { voice | grep -vE ' Rahmen\.? *$|^Address and search bar |^127 ?\.0 ?\.0 ?\.1( Doppelpunkt [0-9]+)?$'; }
 # speech-dispatcher logs a text as its voice takes it, which on a busy
 # machine may come after Orca has said the last. Read into a file first: a
 # grep -q that stops early would end the pipe into it with SIGPIPE, a
