@@ -21,6 +21,8 @@
 #   orca_test.sh chromium|firefox|webkit WEB_ZIP
 # MIRELO_BROWSER names another browser of the engine.
 set -euo pipefail
+# A step that fails inside $(...) fails the series.
+shopt -s inherit_errexit
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 source "$here/orca_session.sh"
@@ -50,17 +52,19 @@ done
 # desktop gives: each entry "need:why".
 declare -A lacking=(
     [webkit]="announcement:WebKitGTK reports no change a live region makes to Orca (43 and 48), only focus changes
-task-field:Orca 43 fails on a read-only field of WebKitGTK once its text has changed (Exception getting offset and length); the series is one wrong answer
 focus-back:Orca 43 follows the focus back from a closing dialog in WebKitGTK without a word (the keys then go into the field: the refused answer shows it)"
 )
 if [ "$(orca --version | grep -oE '[0-9]+' | head -n 1)" -ge 48 ]; then
     lacking[webkit]+="
 message-text:Orca 48 finds no description of a dialog in WebKitGTK (it says \"Mirelo 1.04 Dialog\", not the message)
 focus-mode-back:Orca 48 stays in browse mode as the focus comes back from a closing dialog in WebKitGTK; the pupil switches to focus mode (Orca+A)"
-    lacking[firefox]="task-field:Orca 48 reads a read-only field of Firefox with its description before the last change, also where it is an aria-description; the series is one wrong answer
-focus-mode-back:Orca 48 may stay in browse mode as the focus comes back from a closing dialog; the pupil switches to focus mode (Orca+A)"
-    lacking[chromium]="task-field:Orca 48 may read a read-only field of Chromium with its description before the last change; the series is one wrong answer
-focus-mode-back:Orca 48 may stay in browse mode as the focus comes back from a closing dialog; the pupil switches to focus mode (Orca+A)"
+else
+    # Orca 43 takes the answer field, where the caret was, for where it
+    # still is: going back to it from the task field it says nothing and
+    # keeps its own keys (a digit is a heading key). The same makes the
+    # focus coming back from a dialog unheard.
+    lacking[webkit]+="
+task-field:Orca 43 says nothing as Tab goes back from the task field to the answer field of WebKitGTK, and takes the digits typed there for its own keys; the series is one wrong answer"
 fi
 # After a dialog closed, where Orca may stay in browse mode: the pupil
 # presses Orca+A until Orca says focus mode, and keys type into the field
@@ -87,7 +91,7 @@ needs() {
     local why
     why=$(printf '%s\n' "${lacking[$target]:-}" | sed -n "s/^$1://p")
     [ -z "$why" ] && return 0
-    [ -n "${told[$1]:-}" ] || echo "# not heard in $target: $1: $why"
+    [ -n "${told[$1]:-}" ] || echo "# not heard in $target: $1: $why" >&2
     told[$1]=1
     return 1
 }
@@ -183,12 +187,21 @@ esac
 result_heard() {
     local from heard
     from=$(lines_said)
-    step "^$spoken_task\.?$" key $(tabs Ergebnis Aufgabe)
+    step "^$(task_now)\.?$" key $(tabs Ergebnis Aufgabe)
     heard=$(said | tail -n +"$((from + 1))" | grep -oE "^$spoken_task" | tail -n 1)
     step "Dein Ergebnis" key $(tabs Aufgabe Ergebnis)
     node "$here/TaskText.mjs" --heard "$heard" || fail "no result"
 }
 spoken_task='(minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+'
+# The task the task field is to say: the one last announced, where
+# announcements are heard; else any.
+task_now() {
+    if needs announcement; then
+        said | grep -oE "Aufgabe $spoken_task" | tail -n 1 | sed 's/^Aufgabe //'
+    else
+        echo "$spoken_task"
+    fi
+}
 spoken_number() { [ "$1" -lt 0 ] && echo "minus $((-$1))" || echo "$1"; }
 answer() {
     xdotool type --delay 60 -- "$1"
@@ -237,7 +250,7 @@ if needs task-field; then
     announced "Richtig\. 1 von 1 gelöst, Zensur 1, Aufgabe $spoken_task" answer "$right"
     right=$(result_heard)
     wrong=$((right + 1))
-    result_said="Richtig war $(spoken_number "$right")"
+    result_said="Richtig war $(spoken_number "$right")\b"
     score="1 von 2 gelöst, Zensur 4"
     evaluation="1 von 2 Aufgaben richtig entspricht 50 Komma 0 Prozent und damit Zensur 4"
 else
@@ -278,12 +291,7 @@ back_to_typing
 
 # The task field and the evaluation, as the focus comes onto them: the task
 # in words, the evaluation whole.
-if needs task-field; then
-    step "^$spoken_task\.?$" key $(tabs Ergebnis Aufgabe)
-else
-    key $(tabs Ergebnis Aufgabe)
-    quiet
-fi
+step "^$(task_now)\.?$" key $(tabs Ergebnis Aufgabe)
 step "$evaluation" key $(tabs Aufgabe Auswertung)
 
 # Help: its memory aid is read in words as it opens; OK goes back to the

@@ -75,6 +75,7 @@ private:
     void startSeries();
     void goOn();
     void show(const mirelo::Ansicht& view);
+    void showTask(const std::string& spoken);
     void setCovered(bool covered);
     void fillBar(int value);
     void focusWorkingPlace();
