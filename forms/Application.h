@@ -17,8 +17,8 @@ class QString;
 void prepareApplication(QApplication& app, const QString& appId);
 
 // Once the windows are closed the program must end. Tearing down the
-// connection to a Wayland compositor can hang in Qt's event thread (seen with
-// Qt 6.8 under load: the reader waits in wl_display_read_events for ever), and
+// connection to a Wayland compositor can hang in Qt's event thread (Qt 6.8
+// under load: the reader waits in wl_display_read_events for ever), and
 // a program that stays behind its closed window keeps running unseen. Given
 // `grace` for an orderly end, it then ends with `status`.
 void endWithin(std::chrono::seconds grace, int status);

@@ -314,7 +314,7 @@ void MainPage::messageClosed()
     // The view that waited for the message takes the focus itself, once it
     // has emptied the field: a caret that moves in the field after the
     // focus came hides the focus's coming from a screen reader (Orca then
-    // stayed in browse mode, and the next digit was a key of its own).
+    // stays in browse mode, and takes the next digit for a key of its own).
     if (m_stepsLeft.empty() || m_stepsLeft.front() != mirelo::Schritt::Ansicht)
         focusWorkingPlace();
     goOn();
