@@ -65,7 +65,15 @@ CONF
 # At log level 5 it logs each text as it hands it to the voice, into
 # speech-dispatcher.log.
 speech-dispatcher -s -t 0 -l 5 -C "$work/speechd" -L "$work" >"$work/speechd.out" 2>&1 &
+speechd_pid=$!
 pids+=($!)
+# Says so where speech-dispatcher has ended, after which Orca falls silent
+# (an ended child stays a zombie until it is waited for).
+speechd_ended() {
+    local state
+    state=$(ps -o stat= -p "$speechd_pid") && [ "${state:0:1}" != Z ] && return
+    echo "speech-dispatcher has ended: Orca speaks no more" >&2
+}
 wait_for "speech-dispatcher" 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
     || { cat "$work/speechd.out" >&2; exit 1; }
 
@@ -121,6 +129,7 @@ heard() {
     wait_for "Orca to say /$pattern/" 20 said_after "$from" "$pattern" || {
         echo "it said: $(said_since "$from")" >&2
         echo "where the focus went: $(grep -o 'locusOfFocus: \[[^]]*\]' "$work/orca.log" | tail -n 8 | tr '\n' '|')" >&2
+        speechd_ended
         return 1
     }
 }
@@ -137,7 +146,10 @@ orca_idle() {
 }
 # Waits until Orca has handled what the last step made the program raise.
 quiet() {
-    wait_for "Orca to handle every event (it said: $(said | tail -n 3 | tr '\n' '|'))" 20 orca_idle
+    wait_for "Orca to handle every event (it said: $(said | tail -n 3 | tr '\n' '|'))" 20 orca_idle || {
+        speechd_ended
+        return 1
+    }
 }
 # What the voice was handed, one text a line, without speech-dispatcher's
 # marks.
