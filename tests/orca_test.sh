@@ -309,10 +309,12 @@ fi
 back_to_typing
 
 # Every box cleared starts a new series; after the last "+" comes back on.
-# Each change puts the focus back into the answer field.
-for box in CheckBoxPlus CheckBoxMinus CheckBoxMal; do
-    announced "Neue Serie\. Aufgabe $spoken_task" key $(tabs Ergebnis $box) space
-done
+# Each change puts the focus back into the answer field. The evaluation
+# field, read before with the last series' score, says the new one's.
+announced "Neue Serie\. Aufgabe $spoken_task" key $(tabs Ergebnis CheckBoxPlus) space
+step "^Gib das Ergebnis ein und bestätige mit Enter\.?$" key $(tabs Ergebnis Auswertung)
+announced "Neue Serie\. Aufgabe $spoken_task" key $(tabs Auswertung CheckBoxMinus) space
+announced "Neue Serie\. Aufgabe $spoken_task" key $(tabs Ergebnis CheckBoxMal) space
 announced "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe (minus )?[0-9]+ plus (minus )?[0-9]+" \
     key $(tabs Ergebnis CheckBoxDurch) space
 

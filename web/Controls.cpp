@@ -48,6 +48,18 @@ val readOnlyField(const texte::Steuerelement& texts, const std::string& shown, c
     return field;
 }
 
+void setFieldText(val& field, const texte::Steuerelement& texts, const std::string& shown, const std::string& spoken)
+{
+    const val parts = field["children"];
+    if (parts[0]["textContent"].as<std::string>() == spoken && parts[1]["textContent"].as<std::string>() == shown)
+        return;
+    val fresh = readOnlyField(texts, shown, spoken);
+    if (field.call<bool>("hasAttribute", val("inert")))
+        setAttribute(fresh, "inert", "");
+    field.call<void>("replaceWith", fresh);
+    field = fresh;
+}
+
 // The caption and the space around it take the click, and the tooltip
 // shows over all of it.
 val checkBox(const texte::Steuerelement& texts, const char* className, Handler clicked)

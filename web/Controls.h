@@ -18,6 +18,14 @@ namespace web {
 // setText), which is the field's description.
 val readOnlyField(const mirelo::texte::Steuerelement& texts, const std::string& shown = "",
                   const std::string& spoken = "");
+// A read-only field's new texts, in a new field that takes the place of
+// `field` (and keeps the page's inert): Firefox reports a field's changed
+// description only as the focus comes onto it, after Orca has read the old
+// one, and Orca 43 cannot read a field of WebKitGTK whose text has changed.
+// A new field is read with its own texts. The old one's listeners stay
+// behind with it.
+void setFieldText(val& field, const mirelo::texte::Steuerelement& texts, const std::string& shown,
+                  const std::string& spoken);
 
 // A check box in its label, which goes into the page as the box's parent.
 val checkBox(const mirelo::texte::Steuerelement& texts, const char* className, Handler clicked);

@@ -332,8 +332,8 @@ void MainPage::startFresh()
         m_operationBoxes[i].set("checked", m_vorwahl.rechenarten.enthaelt(mirelo::alleRechenarten[i]));
     positiv.set("checked", m_vorwahl.nurPositiv);
     setText(AufgabeText, "");
-    showTask("");
-    setText(Auswertung, "", "");
+    setFieldText(Aufgabe, texte::Aufgabe, "", "");
+    setFieldText(Auswertung, texte::Auswertung, "", "");
     setText(AuswertungText, "");
     m_barScale = 100;
     fillBar(0);
@@ -425,29 +425,14 @@ void MainPage::show(const mirelo::Ansicht& view)
     for (std::size_t i = 0; i < m_operationBoxes.size(); ++i)
         m_operationBoxes[i].set("checked", view.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
     setText(AufgabeText, view.AufgabeText);
-    showTask(view.aufgabeGesprochen);
-    setText(Auswertung, "", view.auswertungGesprochen);
+    setFieldText(Aufgabe, texte::Aufgabe, "", view.aufgabeGesprochen);
+    setFieldText(Auswertung, texte::Auswertung, "", view.auswertungGesprochen);
     setText(AuswertungText, view.auswertung);
     if (const auto scale = view.balkenUmfang())
         m_barScale = *scale;
     fillBar(view.Richtige);
     Ergebnis.set("value", val(""));
     Ergebnis.call<void>("focus");
-}
-
-// Each task comes in a new field in place of the last one. Firefox reports
-// a field's changed description only as the focus comes onto it, after
-// Orca has read the old one, and Orca 43 cannot read a field of WebKitGTK
-// whose text has changed; a new field is read with its own.
-void MainPage::showTask(const std::string& spoken)
-{
-    if (Aufgabe["children"][0]["textContent"].as<std::string>() == spoken)
-        return;
-    val fresh = readOnlyField(texte::Aufgabe, "", spoken);
-    if (Aufgabe.call<bool>("hasAttribute", val("inert")))
-        setAttribute(fresh, "inert", "");
-    Aufgabe.call<void>("replaceWith", fresh);
-    Aufgabe = fresh;
 }
 
 } // namespace web

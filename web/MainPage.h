@@ -75,7 +75,6 @@ private:
     void startSeries();
     void goOn();
     void show(const mirelo::Ansicht& view);
-    void showTask(const std::string& spoken);
     void setCovered(bool covered);
     void fillBar(int value);
     void focusWorkingPlace();
