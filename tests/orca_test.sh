@@ -13,9 +13,10 @@
 # as the focus comes onto them, the help's rules in words, and new series as
 # the boxes are cleared, down to "+" chosen again. What the voice is handed
 # must hold no sign read as a word ("Doppelpunkt", "Strich", "größer als").
-# What Orca cannot hear in a browser is one table (`lacking`), reported by
-# name. The window's title and Tab order come from the windows' description
-# of this build (window-texts.json, named by MIRELO_WINDOW_TEXTS). Run inside
+# What Orca cannot hear in a browser is one table (`lacks`), each entry with
+# the engine's and Orca's versions it was measured on, reported by name. The
+# window's title and Tab order come from the windows' description of this
+# build (window-texts.json, named by MIRELO_WINDOW_TEXTS). Run inside
 # run-in-x.sh.
 #   orca_test.sh desktop PATH_TO_MIRELO
 #   orca_test.sh chromium|firefox|webkit WEB_ZIP
@@ -48,29 +49,57 @@ for control in Aufgabe Auswertung Hilfe CheckBoxPlus CheckBoxMinus CheckBoxMal C
     tabs Ergebnis "$control" >/dev/null
 done
 
+# The versions this series runs with, as Orca and the engine give them:
+# WebKitGTK's those of the library the browser loads.
+orca_version=$(orca --version | grep -oE '[0-9]+(\.[0-9]+)+' | head -n 1)
+engine_version() {
+    local lib
+    case $target in
+    desktop) /usr/lib/qt6/bin/qtpaths6 --qt-version ;;
+    chromium) "${MIRELO_BROWSER:-chromium}" --version ;;
+    firefox) "${MIRELO_BROWSER:-firefox-esr}" --version ;;
+    webkit)
+        lib=$(ldd "${MIRELO_BROWSER:-$(ls /usr/lib/*/webkit2gtk-4.1/MiniBrowser | head -n 1)}" |
+            awk '/libwebkit2gtk-4\.1\.so/ { print $3 }')
+        python3 -c 'import ctypes, sys
+webkit = ctypes.CDLL(sys.argv[1])
+print("%d.%d.%d" % (webkit.webkit_get_major_version(), webkit.webkit_get_minor_version(),
+                    webkit.webkit_get_micro_version()))' "$lib"
+        ;;
+    esac | grep -oE '[0-9]+(\.[0-9]+)+' | head -n 1
+}
+engine_version=$(engine_version) || true
+echo "# $target ${engine_version:-of unknown version}, Orca $orca_version" >&2
+
 # What Orca hears of the page in an engine, where it hears less than the
-# desktop gives: each entry "need:why".
-declare -A lacking=(
-    [webkit]="announcement:WebKitGTK reports no change a live region makes to Orca (43 and 48), only focus changes
-focus-back:Orca 43 follows the focus back from a closing dialog in WebKitGTK without a word (the keys then go into the field: the refused answer shows it)"
-)
-if [ "$(orca --version | grep -oE '[0-9]+' | head -n 1)" -ge 48 ]; then
-    lacking[webkit]+="
-message-text:Orca 48 finds no description of a dialog in WebKitGTK (it says \"Mirelo 1.04 Dialog\", not the message)
-focus-mode-back:Orca 48 stays in browse mode as the focus comes back from a closing dialog in WebKitGTK; the pupil switches to focus mode (Orca+A)"
-else
-    # Orca 43 takes the answer field, where the caret was, for where it
-    # still is: going back to it from the task field it says nothing and
-    # keeps its own keys (a digit is a heading key). The same makes the
-    # focus coming back from a dialog unheard.
-    lacking[webkit]+="
-task-field:Orca 43 says nothing as Tab goes back from the task field to the answer field of WebKitGTK, and takes the digits typed there for its own keys; the series is one wrong answer"
-fi
-# After a dialog closed, where Orca may stay in browse mode: the pupil
-# presses Orca+A until Orca says focus mode, and keys type into the field
-# again.
+# desktop gives, as measured: each entry "ENGINE VERSION ORCA NEED:WHY".
+# An entry holds on the release series it was measured on, the versions
+# but their last number (WebKitGTK 2.50.x for 2.50.6, Orca 43.x for 43.1);
+# with any other version the step is checked as everywhere else. Orca 43
+# takes the answer field of WebKitGTK, where the caret was, for where it
+# still is: going back to it from the task field it says nothing and keeps
+# its own keys (a digit is a heading key); the same makes the focus coming
+# back from a dialog unheard.
+lacks='
+webkit 2.50.6 43.1 announcement:WebKitGTK reports no change a live region makes to Orca, only focus changes
+webkit 2.50.6 43.1 focus-back:Orca 43 follows the focus back from a closing dialog in WebKitGTK without a word (the keys then go into the field: the refused answer shows it)
+webkit 2.50.6 43.1 task-field:Orca 43 says nothing as Tab goes back from the task field to the answer field of WebKitGTK, and takes the digits typed there for its own keys; the series is one wrong answer
+webkit 2.54.5 48.1 announcement:WebKitGTK reports no change a live region makes to Orca, only focus changes
+'
+series() { echo "${1%.*}"; }
+lacking=
+while read -r engine version orca need; do
+    [ "$engine" = "$target" ] && [ -n "$engine_version" ] || continue
+    [ "$(series "$version")" = "$(series "$engine_version")" ] && [ "$(series "$orca")" = "$(series "$orca_version")" ] || continue
+    lacking+="$need (measured on $engine $version with Orca $orca)"$'\n'
+done <<<"$lacks"
+# back_to_typing FROM: after a dialog closed (the key after line FROM of
+# what Orca said), where Orca may stay in browse mode: the pupil presses
+# Orca+A until Orca says focus mode, and keys type into the field again.
+# Where Orca went back to focus mode by itself, the lack is heard.
 back_to_typing() {
     needs focus-mode-back && return
+    unheard focus-mode-back "$1" "^Fokus-Modus$"
     local from
     from=$(lines_said)
     key Insert+a
@@ -89,7 +118,7 @@ back_to_typing() {
 declare -A told=()
 needs() {
     local why
-    why=$(printf '%s\n' "${lacking[$target]:-}" | sed -n "s/^$1://p")
+    why=$(printf '%s' "$lacking" | sed -n "s/^$1://p")
     [ -z "$why" ] && return 0
     [ -n "${told[$1]:-}" ] || echo "# not heard in $target: $1: $why" >&2
     told[$1]=1
@@ -101,7 +130,7 @@ needs() {
 # run fails until the entry goes.
 unheard() {
     said_after "$2" "$3" || return 0
-    fail "$target is listed as lacking $1, but Orca said it: $(said_since "$2")"
+    fail "$target $engine_version with Orca $orca_version is listed as lacking $1, but Orca said it: $(said_since "$2")"
 }
 
 # Types ADDRESS into the browser's address bar, as a pupil does.
@@ -276,8 +305,9 @@ else
     step "$title Dialog" answer "$wrong"
     unheard message-text "$from" "Richtig war"
 fi
+closed=$(lines_said)
 announced "$score, Aufgabe $spoken_task" key Return
-back_to_typing
+back_to_typing "$closed"
 
 # Keys typed after the message go into the answer field, not to Orca: the
 # letters are refused as an answer.
@@ -286,8 +316,9 @@ if needs message-text; then
 else
     step "$title Dialog" answer abc
 fi
+closed=$(lines_said)
 announced "Aufgabe $spoken_task" key Return
-back_to_typing
+back_to_typing "$closed"
 
 # The task field and the evaluation, as the focus comes onto them: the task
 # in words, the evaluation whole.
@@ -298,15 +329,15 @@ step "$evaluation" key $(tabs Aufgabe Auswertung)
 # answer.
 step "Eselsbrücke, mehr muss man nicht wissen\. Bei gleichen Vorzeichen plus.*minus 3 mal 4 gibt minus 12" \
     key $(tabs Auswertung Hilfe) space
+closed=$(lines_said)
 if needs focus-back; then
     step "Dein Ergebnis" key Return
 else
-    from=$(lines_said)
     key Return
     quiet
-    unheard focus-back "$from" "Dein Ergebnis"
+    unheard focus-back "$closed" "Dein Ergebnis"
 fi
-back_to_typing
+back_to_typing "$closed"
 
 # Every box cleared starts a new series; after the last "+" comes back on.
 # Each change puts the focus back into the answer field. The evaluation
@@ -340,4 +371,4 @@ wait_for "speech-dispatcher's log of what the voice was handed" 20 voice_handed 
 if grep -qE "$punctuation" "$work/voice"; then
     fail "signs read out as words: $(grep -E "$punctuation" "$work/voice" | tr '\n' '|')"
 fi
-echo "Orca said the start hint, every task in words, right, wrong with \"Falsch\" first, refused, the evaluation with its grade, the help and a new series with \"+\" chosen again ($target${told[*]+; not heard: ${!told[*]}})"
+echo "Orca said the start hint, every task in words, right, wrong with \"Falsch\" first, refused, the evaluation with its grade, the help and a new series with \"+\" chosen again ($target ${engine_version:-of unknown version}, Orca $orca_version${told[*]+; not heard: ${!told[*]}})"

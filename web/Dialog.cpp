@@ -35,7 +35,8 @@ Dialog::Dialog(Kind kind, const Parts& parts, std::function<bool(const val&)> ma
     append(m_root, m_text);
     append(m_root, buttons);
     listen(m_ok, "click", [this](const val& event) { closeAsked(event); });
-    listen(m_root, "keydown", [this](const val& event) { keyDown(event); });
+    m_keyDown = callback([this](const val& event) { keyDown(event); });
+    m_root.call<void>("addEventListener", val("keydown"), m_keyDown);
     if (kind == Kind::modal) {
         m_pane = element("div", id + "Pane", "pane");
         m_pane.set("hidden", true);
@@ -45,6 +46,26 @@ Dialog::Dialog(Kind kind, const Parts& parts, std::function<bool(const val&)> ma
 
 void Dialog::setText(const std::string& shown, const std::string& spoken)
 {
+    // A new message comes in a new dialog, which the screen reader reads
+    // with its own text: WebKitGTK still describes a dialog by the text it
+    // had before, and Orca 48 would read the last verdict over the new one
+    // ("Falsch. Richtig war 7" over "Keine gültige Eingabe"). One that is
+    // up keeps its element.
+    const val parts = m_text["children"];
+    if (!m_root["open"].as<bool>() && parts["length"].as<int>() == 2
+        && parts[0]["textContent"].as<std::string>() != spoken) {
+        val fresh = document().call<val>("createElement", val("dialog"));
+        for (const char* name : {"id", "class", "role", "aria-labelledby", "aria-describedby"}) {
+            const val value = m_root.call<val>("getAttribute", val(name));
+            if (!value.isNull())
+                fresh.call<void>("setAttribute", val(name), value);
+        }
+        while (!m_root["firstChild"].isNull())
+            fresh.call<void>("append", m_root["firstChild"]);
+        fresh.call<void>("addEventListener", val("keydown"), m_keyDown);
+        m_root.call<void>("replaceWith", fresh);
+        m_root = fresh;
+    }
     web::setText(m_text, shown, spoken);
 }
 

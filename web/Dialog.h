@@ -73,6 +73,8 @@ private:
     val m_root;
     val m_text;
     val m_ok;
+    // Its handler of keys, on each element the dialog has.
+    val m_keyDown = val::undefined();
     val m_pane = val::null();
     // The browser's close request while a modal dialog is up.
     val m_watcher = val::undefined();
