@@ -5,8 +5,9 @@
 // Renders the pictures of the page in docs/ from the built page in headless
 // Chromium: a running series on a phone, a wrong answer on a tablet, and the
 // help on a desktop's screen. With --screens FOLDER it renders, to look at,
-// the instructions, a series and the help on phones, tablets and desktops,
-// upright and sideways, light and dark, into FOLDER instead. After
+// the instructions, a series, a message and the help on phones, tablets and desktops,
+// upright and sideways, light and dark, each also in forced colours (as in
+// a contrast theme), into FOLDER instead. After
 // scripts/test.sh (which builds the page and installs puppeteer-core):
 //   node scripts/screenshots-web.mjs [--screens FOLDER] [PAGE_FOLDER, by default build-web/mirelo-web]
 
@@ -34,11 +35,15 @@ const browser = await puppeteer.launch({
     args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-background-networking'],
 });
 
-async function shoot(name, { width, height, touch, dark = false, folder = join(top, 'docs') }, act) {
+async function shoot(name, { width, height, touch, dark = false, forced = false, folder = join(top, 'docs') }, act) {
     const page = await browser.newPage();
     await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
-    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' }]);
-    await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: 'de-DE' });
+    const cdp = await page.createCDPSession();
+    // Puppeteer's own call knows no forced colours.
+    await cdp.send('Emulation.setEmulatedMedia', { features: [
+        { name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' },
+        { name: 'forced-colors', value: forced ? 'active' : 'none' }] });
+    await cdp.send('Emulation.setLocaleOverride', { locale: 'de-DE' });
     await page.goto(server.url);
     // Started: the module has taken over the first picture.
     await page.waitForFunction(() => !document.getElementById('Hinweis'));
@@ -60,16 +65,20 @@ const sizes = [[320, 568], [360, 640], [640, 360], [768, 1024], [1024, 768], [13
 
 try {
     if (screens) {
-        for (const dark of [false, true]) {
+        for (const [dark, forced] of [[false, false], [true, false], [false, true], [true, true]]) {
             for (const [width, height] of sizes) {
-                const screen = { width, height, touch: !(width >= 1280 && height <= 768), dark, folder: screens };
-                const name = (what) => `${width}x${height}${dark ? '-dunkel' : ''}-${what}.png`;
+                const screen = { width, height, touch: !(width >= 1280 && height <= 768), dark, forced, folder: screens };
+                const name = (what) => `${width}x${height}${forced ? '-kontrast' : ''}${dark ? '-dunkel' : ''}-${what}.png`;
                 await shoot(name('anleitung'), screen, async () => {});
                 await shoot(name('serie'), screen, async (page) => {
                     await page.keyboard.press('a');
                     await answer(page, true);
                     await answer(page, false);
                     await page.keyboard.press('Enter');
+                });
+                await shoot(name('meldung'), screen, async (page) => {
+                    await page.keyboard.press('a');
+                    await answer(page, false);
                 });
                 await shoot(name('hilfe'), screen, async (page) => {
                     await page.keyboard.press('a');

@@ -22,9 +22,22 @@ orca_pid=
 work=$(mktemp -d)
 on_end orca_cleanup
 chmod 700 "$work"
+# Whether every process of PIDS has ended (an ended child stays a zombie
+# until it is waited for).
+all_ended() {
+    local pid state
+    for pid in "$@"; do
+        state=$(ps -o stat= -p "$pid") && [ "${state:0:1}" != Z ] && return 1
+    done
+    return 0
+}
 orca_cleanup() {
     if [ ${#pids[@]} -gt 0 ]; then
         kill "${pids[@]}" 2>/dev/null || true
+        # speech-dispatcher may hang as it ends, its voice blocked on a
+        # pipe: after a few seconds it is killed.
+        wait_for "the test's processes to end" 10 all_ended "${pids[@]}" 2>/dev/null \
+            || kill -9 "${pids[@]}" 2>/dev/null || true
         wait "${pids[@]}" 2>/dev/null || true
     fi
     # Orca ignores SIGTERM while idle.
@@ -67,11 +80,9 @@ CONF
 speech-dispatcher -s -t 0 -l 5 -C "$work/speechd" -L "$work" >"$work/speechd.out" 2>&1 &
 speechd_pid=$!
 pids+=($!)
-# Says so where speech-dispatcher has ended, after which Orca falls silent
-# (an ended child stays a zombie until it is waited for).
+# Says so where speech-dispatcher has ended, after which Orca falls silent.
 speechd_ended() {
-    local state
-    state=$(ps -o stat= -p "$speechd_pid") && [ "${state:0:1}" != Z ] && return
+    all_ended "$speechd_pid" || return 0
     echo "speech-dispatcher has ended: Orca speaks no more" >&2
 }
 wait_for "speech-dispatcher" 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \

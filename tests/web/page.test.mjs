@@ -1307,7 +1307,8 @@ describe('offline, updated, locked down', () => {
 
 // ---------------------------------------------------------------------------
 // WCAG 2.2 A and AA, by axe-core, in each state of a series and each colour
-// mode; and the outline of every framed control against what lies behind it.
+// mode; and the outline of every framed control, and the bar's fill, against
+// what lies behind it.
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -1322,8 +1323,9 @@ async function axeViolations(page) {
     return result.violations.flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')} (${n.failureSummary.replace(/\s+/g, ' ')})`));
 }
 
-// Framed controls whose frame stands out from what lies behind them by less
-// than 3 : 1.
+// Framed controls whose frame, and the bar's fill where it has any width,
+// stands out from what lies behind by less than 3 : 1 (forced colours draw
+// a background in the canvas colour).
 function faintOutlines(page) {
     return page.evaluate(() => {
         const rgb = (text) => (text.match(/[\d.]+/g) ?? []).map(Number);
@@ -1352,6 +1354,12 @@ function faintOutlines(page) {
             const ratio = contrast(rgb(style.borderTopColor), behind(control));
             if (ratio < 3)
                 faint.push(`${control.id || control.textContent}: ${ratio.toFixed(2)} : 1`);
+        }
+        const fill = document.querySelector('#ProgressBar1 .fill');
+        if (fill.checkVisibility() && fill.getBoundingClientRect().width > 0) {
+            const ratio = contrast(rgb(getComputedStyle(fill).backgroundColor), behind(fill));
+            if (ratio < 3)
+                faint.push(`the bar's fill: ${ratio.toFixed(2)} : 1`);
         }
         return faint;
     });
