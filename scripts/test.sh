@@ -23,10 +23,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+source tests/common.sh
+
+# A screen reader's test whose speech-dispatcher crashed mid-run runs once
+# more; each such run is listed at the end, however the tests went.
+export MIRELO_VOICE_CRASHES
+MIRELO_VOICE_CRASHES=$(mktemp)
+on_end 'if [ -s "$MIRELO_VOICE_CRASHES" ]; then
+            echo "== speech-dispatcher ended mid-run $(wc -l <"$MIRELO_VOICE_CRASHES") time(s):"
+            cat "$MIRELO_VOICE_CRASHES"
+        fi
+        rm -f "$MIRELO_VOICE_CRASHES"'
 
 if [ "${1:-}" = --busy ]; then
     runs=${2:-20}
-    source tests/common.sh
     # As many CPU-bound processes as the machine has cores.
     hogs=()
     on_end 'kill "${hogs[@]}" 2>/dev/null || true'

@@ -10,11 +10,24 @@
 # from speech-dispatcher's.
 # MIRELO_ORCA_LOG=FILE keeps what Orca said, MIRELO_ORCA_VOICE=FILE what the
 # voice was handed, MIRELO_ORCA_KEEP=FILE Orca's whole debug log.
+# MIRELO_VOICE_CRASHES=FILE gets a line for each test whose speech-dispatcher
+# ended mid-run.
 
 # A session bus of our own, so that the accessibility bus, speech-dispatcher
-# and Orca are this test's alone.
+# and Orca are this test's alone. speech-dispatcher crashes now and then
+# (a segmentation fault, seen about once in 90 series), after which Orca
+# says nothing more: a test whose voice ended (status 75) runs once more, in
+# a new session, and says so; a second time it fails.
+voice_ended=75
 if [ -z "${MIRELO_ORCA_SESSION:-}" ]; then
-    MIRELO_ORCA_SESSION=1 exec dbus-run-session -- "$0" "$@"
+    for run in 1 2; do
+        status=0
+        MIRELO_ORCA_SESSION=$run dbus-run-session -- "$0" "$@" || status=$?
+        [ "$status" -eq "$voice_ended" ] || exit "$status"
+        echo "speech-dispatcher ended mid-run ($run of 2 runs): $(basename "$0") $*" |
+            tee -a "${MIRELO_VOICE_CRASHES:-/dev/null}" >&2
+    done
+    exit "$status"
 fi
 
 pids=()
@@ -80,10 +93,12 @@ CONF
 speech-dispatcher -s -t 0 -l 5 -C "$work/speechd" -L "$work" >"$work/speechd.out" 2>&1 &
 speechd_pid=$!
 pids+=($!)
-# Says so where speech-dispatcher has ended, after which Orca falls silent.
+# Where speech-dispatcher has ended, after which Orca falls silent, says so
+# and ends the test with the status for it.
 speechd_ended() {
     all_ended "$speechd_pid" || return 0
     echo "speech-dispatcher has ended: Orca speaks no more" >&2
+    exit "$voice_ended"
 }
 wait_for "speech-dispatcher" 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
     || { cat "$work/speechd.out" >&2; exit 1; }
