@@ -10,6 +10,12 @@ find_package(Qt6 QUIET COMPONENTS Test)
 if(NOT Qt6Test_FOUND)
   list(APPEND MIRELO_MISSING_TEST_PACKAGES qt6-base-dev)
 endif()
+# Qt6::GuiPrivate, which the window tests use, is defined with Qt's Gui
+# whether or not its headers (qt6-base-private-dev) are there.
+if(NOT CMAKE_CROSSCOMPILING
+   AND NOT EXISTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}/QtGui/${Qt6Gui_VERSION}/QtGui/private/qguiapplication_p.h")
+  list(APPEND MIRELO_MISSING_TEST_PACKAGES qt6-base-private-dev)
+endif()
 
 if(CMAKE_CROSSCOMPILING)
   # No GoogleTest is packaged for the target; Debian's libgtest-dev ships its
