@@ -8,7 +8,9 @@
 # its instructions, a running series, the help window, and a series in a dark
 # desktop theme (GTK's Adwaita-dark through Qt's GTK platform theme), on the Xvfb
 # display with the openbox window manager that the window tests use, as a
-# pupil would see them.
+# pupil would see them; and the series at twice the size
+# (docs/mirelo-serie-2x.png), for software centres, which want pictures at
+# least 620 pixels wide.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,12 +41,15 @@ shoot() {
 }
 # Reads the task as a pupil does (selecting it with the mouse), and types
 # the result, or a wrong one when asked to, closing the message it brings.
+# Places in the window at its normal size, at the window's scale.
+scale=1
+at() { echo $(($1 * scale)) $(($2 * scale)); }
 answer() {
-    xdotool mousemove --window "$window" 12 40 mousedown 1 mousemove --window "$window" 370 40 mouseup 1
+    xdotool mousemove --window "$window" $(at 12 40) mousedown 1 mousemove --window "$window" $(at 370 40) mouseup 1
     local result
     result=$(result_of "$(xclip -o -selection primary)")
     [ "${1:-}" = wrong ] && result=$((result + 1))
-    xdotool mousemove --window "$window" 420 40 click 1
+    xdotool mousemove --window "$window" $(at 420 40) click 1
     xdotool type -- "$result"
     xdotool key Return
     sleep 0.3
@@ -59,7 +64,7 @@ xdotool type a
 sleep 0.3
 for how in right right wrong right right right; do answer "$how"; done
 shoot "$window" docs/mirelo-serie.png
-xdotool mousemove --window "$window" 356 192 click 1 # "Hilfe"
+xdotool mousemove --window "$window" $(at 356 192) click 1 # "Hilfe"
 helper=$(timeout 10 xdotool search --sync --onlyvisible --name '^Hilfe$' | head -n 1)
 [ -n "$helper" ] || { echo "the help window did not appear" >&2; exit 1; }
 sleep 0.3
@@ -76,4 +81,17 @@ xdotool type a
 sleep 0.3
 for how in right wrong right; do answer "$how"; done
 shoot "$window" docs/mirelo-dunkel.png
-echo "Written: docs/mirelo-anleitung.png docs/mirelo-serie.png docs/mirelo-hilfe.png docs/mirelo-dunkel.png"
+
+kill "$mirelo"
+wait "$mirelo" 2>/dev/null || true
+scale=2
+QT_SCALE_FACTOR=$scale LANG=de_DE.UTF-8 build/mirelo &
+mirelo=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$mirelo" --name '^Mirelo ' | head -n 1)
+[ -n "$window" ] || { echo "the main window did not appear at twice the size" >&2; exit 1; }
+sleep 0.5
+xdotool type a
+sleep 0.3
+for how in right right wrong right right right; do answer "$how"; done
+shoot "$window" docs/mirelo-serie-2x.png
+echo "Written: docs/mirelo-anleitung.png docs/mirelo-serie.png docs/mirelo-hilfe.png docs/mirelo-dunkel.png docs/mirelo-serie-2x.png"

@@ -23,8 +23,17 @@ for file in bin/mirelo \
             "share/icons/hicolor/scalable/apps/$app_id.svg"; do
     [ -e "$work/prefix/$file" ] || fail "not installed: $file"
 done
-desktop-file-validate "$share/applications/$app_id.desktop"
-appstreamcli validate --no-net --explain "$share/metainfo/$app_id.metainfo.xml"
+# Both as software centres read them, without a message: but for the one
+# AppStream 0.16 (Debian 12) gives for <developer>, which 1.0 (Debian 13)
+# reads, and the one 1.0 gives for <developer_name>, which 0.16 reads.
+desktop-file-validate "$share/applications/$app_id.desktop" >"$work/validated" 2>&1 \
+    && [ ! -s "$work/validated" ] || fail "desktop-file-validate: $(cat "$work/validated")"
+appstreamcli validate --pedantic --no-net "$share/metainfo/$app_id.metainfo.xml" >"$work/validated" 2>&1 \
+    || fail "appstreamcli validate: $(cat "$work/validated")"
+if grep -E '^[EWIP]: ' "$work/validated" |
+    grep -vE '^I: [^:]+:[0-9]+: (unknown-tag developer|developer-name-tag-deprecated)$'; then
+    fail "appstreamcli validate --pedantic has more to say"
+fi
 grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" \
     || fail "metainfo does not name release $version"
 
