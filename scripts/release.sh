@@ -4,9 +4,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Makes the folder a school or a mirror takes as it is: the .deb, the MSI,
-# the Windows zip and the page's zip of the last commit, built in a fresh
-# clone (so the same commit gives the same bytes), with SHA256SUMS and this
-# version's part of CHANGELOG.md.
+# the Windows zip, the page's zip and the source tarball of the last
+# commit, built in a fresh clone (so the same commit gives the same bytes),
+# with SHA256SUMS and this version's part of CHANGELOG.md.
 #   release.sh [FOLDER]         (default: release/<version>)
 # MIRELO_FEEDBACK_ADDRESS       the school's own feedback address
 # MIRELO_SIGN_PKCS12, MIRELO_SIGN_PASSWORD
@@ -38,7 +38,7 @@ mkdir -p "$out"
 for folder in build build-win build-web; do
     while read -r file; do
         case $file in
-            *.deb | *.msi | *.zip) cp "$source/$folder/$file" "$out/" ;;
+            *.deb | *.msi | *.zip | *.tar.gz) cp "$source/$folder/$file" "$out/" ;;
         esac
     done <"$source/$folder/packages.txt"
 done
