@@ -7,7 +7,7 @@
 # Cross-builds the parts of Qt that Mirelo uses for 64-bit Windows, from
 # Debian's source of the host's own Qt, with MinGW-w64. The result is kept in
 # a cache folder outside the source tree, named by the Qt version and the
-# options below, so a machine builds it once (about half an hour on two
+# options below, so a machine builds it once (about 9 minutes on two
 # cores). Beside Qt, the prefix keeps the Debian source it was built from and
 # the list of source files compiled into each object, from which the
 # licence notices of the shipped DLLs are taken (scripts/qt-notices.py).

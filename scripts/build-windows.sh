@@ -7,7 +7,7 @@
 # Cross-builds Mirelo for 64-bit Windows in build-win/: mirelo.exe with the
 # DLLs it needs in build-win/bin, the portable mirelo-<version>-win64.zip and
 # the installer mirelo-<version>-x64.msi. The first run builds Qt for Windows
-# (about half an hour on two cores), later runs reuse it.
+# (about 9 minutes on two cores), later runs reuse it.
 #   build-windows.sh [extra cmake arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -108,17 +108,14 @@ fi
 
 if wanted sanitizers; then
     echo "== Sanitizer build"
-    cmake -S . -B build-asan -DBUILD_TESTING=ON -DMIRELO_TESTS=ON -DMIRELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-    cmake --build build-asan --parallel "$jobs"
-    # Packaging is checked once, in the normal build. Full stacks on every
-    # allocation let the leak suppressions name what they mean, at several times
-    # the cost; so the random session is shorter here than in the normal build,
-    # and a test function may take longer than QtTest's five minutes.
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0 \
-        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
-        MIRELO_SESSION_EVENTS=2000 QTEST_FUNCTION_TIMEOUT=900000 \
-        ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --label-exclude packaging
+    # The preset's environment: packaging is checked once, in the normal
+    # build. Full stacks on every allocation let the leak suppressions name
+    # what they mean, at several times the cost; so the random session is
+    # shorter here than in the normal build, and a test function may take
+    # longer than QtTest's five minutes.
+    cmake --preset sanitizers
+    cmake --build --preset sanitizers --parallel "$jobs"
+    ctest --preset sanitizers --parallel "$jobs"
 fi
 
 if wanted fuzzing; then
