@@ -90,9 +90,15 @@ set(stage "${PROJECT_BINARY_DIR}/stage")
 set(portable "mirelo-${MIRELO_VERSION_TEXT}-win64")
 set(MIRELO_ZIP_FILE "${PROJECT_BINARY_DIR}/${portable}.zip")
 set(MIRELO_MSI_FILE "${PROJECT_BINARY_DIR}/mirelo-${MIRELO_VERSION_TEXT}-x64.msi")
-# The product code belongs to the version: the same version, the same code.
-string(UUID MIRELO_PRODUCT_CODE NAMESPACE 0A49C362-8908-42F9-8744-FF9F3E763B5C
-       NAME "product-${PROJECT_VERSION}" TYPE SHA1 UPPER)
+# The product code belongs to the version and the feedback address: the same
+# package, the same code. A school's own build of a version (another
+# address) has a code of its own, and so replaces the published package of
+# that version, or is replaced by it, rather than being refused.
+set(product "product-${PROJECT_VERSION}")
+if(NOT MIRELO_FEEDBACK_ADDRESS STREQUAL MIRELO_PUBLISHED_FEEDBACK_ADDRESS)
+  string(APPEND product "-${MIRELO_FEEDBACK_ADDRESS}")
+endif()
+string(UUID MIRELO_PRODUCT_CODE NAMESPACE 0A49C362-8908-42F9-8744-FF9F3E763B5C NAME "${product}" TYPE SHA1 UPPER)
 configure_file("${PROJECT_SOURCE_DIR}/resources/mirelo.wxs.in" "${PROJECT_BINARY_DIR}/mirelo.wxs" @ONLY)
 find_program(WIXL wixl)
 find_program(WIXL_HEAT wixl-heat)

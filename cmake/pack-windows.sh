@@ -40,6 +40,14 @@ stopped_clock=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
 rm -f "$msi"
 faketime -f "$stopped_clock" \
     wixl --arch x64 -D Win64=yes -D "SourceDir=$portable" -o "$msi" "$wxs" files.wxs
+# The same version of another build (a school's own feedback address, with
+# a product code of its own) is replaced too: the upgrade's highest version
+# is this one itself (msidbUpgradeAttributesVersionMaxInclusive, 512, beside
+# migrating the features, 1), which wixl knows no attribute for.
+msiinfo export "$msi" Upgrade | sed 's/\t1\t\tWIX_UPGRADE_DETECTED\r$/\t513\t\tWIX_UPGRADE_DETECTED\r/' >Upgrade.idt
+grep -qP '\t513\t\tWIX_UPGRADE_DETECTED' Upgrade.idt || { echo "pack-windows: no upgrade of earlier versions in $msi" >&2; exit 1; }
+faketime -f "$stopped_clock" msibuild "$msi" -i Upgrade.idt
+rm Upgrade.idt
 # The package code, which wixl draws at random: a name-based UUID of the
 # version and the epoch.
 package_code=$(python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.NAMESPACE_URL, "mirelo-msi:" + sys.argv[1] + ":" + sys.argv[2])).upper())' "$version" "$epoch")

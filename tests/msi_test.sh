@@ -6,7 +6,10 @@
 
 # The MSI as a school's IT uses it, in a fresh Wine prefix: a silent install,
 # the program started from the target of its Start-menu shortcut, a short
-# series worked with keys and ended with ENDE (exit status 0), then a silent
+# series worked with keys and ended with ENDE (exit status 0); a school's own
+# build of the same version (another product code and contact, as a build
+# with another feedback address has) installed over it and the published one
+# over that again, each leaving that one alone installed; then a silent
 # removal that leaves nothing in Program Files. Run inside run-in-x.sh.
 #   msi_test.sh MSI VERSION_TEXT
 set -euo pipefail
@@ -71,7 +74,28 @@ wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || { cat "$work/out" >&2; fail "exit status $status"; }
 
+# The Property table, exported and imported as msitools write it (CRLF lines).
+property() { msiinfo export "$1" Property | tr -d '\r' | awk -F '\t' -v name="$2" '$1 == name { print $2 }'; }
+published_code=$(property "$msi" ProductCode)
+school_code="{$(python3 -c 'import uuid; print(str(uuid.uuid4()).upper())')}"
+cp "$msi" "$work/school.msi"
+msiinfo export "$work/school.msi" Property |
+    sed -e "s/^ProductCode\t.*\r\$/ProductCode\t$school_code\r/" -e "s/^ARPCONTACT\t.*\r\$/ARPCONTACT\tit@schule.example\r/" \
+    >"$work/Property.idt"
+(cd "$work" && msibuild school.msi -i Property.idt)
+[ "$(property "$work/school.msi" ProductCode)" = "$school_code" ] || fail "the school's package has no product code of its own"
+installed() { wine reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1" >/dev/null 2>&1; }
+for package in "$work/school.msi" "$msi"; do
+    wine msiexec /i "$(winepath -w "$package")" /qn >"$work/install.log" 2>&1 \
+        || { cat "$work/install.log" >&2; fail "msiexec /i $(basename "$package") over the other build"; }
+    now=$published_code other=$school_code
+    [ "$package" = "$msi" ] || { now=$school_code other=$published_code; }
+    installed "$now" || fail "$(basename "$package") is not listed as installed"
+    ! installed "$other" || fail "$(basename "$package") went beside the other build instead of replacing it"
+    [ -f "$program_files/mirelo.exe" ] || fail "no mirelo.exe after $(basename "$package")"
+done
+
 wine msiexec /x "$(winepath -w "$msi")" /qn >"$work/remove.log" 2>&1 || { cat "$work/remove.log" >&2; fail "msiexec /x"; }
 [ ! -e "$program_files" ] || fail "left behind: $(find "$program_files" | head -n 5)"
 [ ! -e "$shortcut" ] || fail "shortcut left behind"
-echo "installed silently, started from the shortcut's target, answered, ended, removed without a trace"
+echo "installed silently, started from the shortcut's target, answered, ended, replaced by a school's build of the version and back, removed without a trace"
