@@ -48,7 +48,7 @@ execFileSync('python3', ['-m', 'zipfile', '-e', join(root, 'build-web', zip), sc
 const pageSite = (folder) => ({ isPage: true, folder, first: '#Anleitung',
     started: () => !document.getElementById('Hinweis'), shown: '#AufgabeText', answered: '#Auswertung' });
 const sites = {
-    page: pageSite(join(scratch, zip.replace(/\.zip$/, ''))),
+    page: pageSite(join(scratch, 'mirelo')),
     ...Object.fromEntries(argv.slice(4).map((arg) => [arg.split('=')[0], pageSite(arg.split('=').slice(1).join('='))])),
     floor: { folder: join(root, 'bench/page-floor'), first: '#Zeile', started: () => window.floorStarted,
              shown: '#Zeile', answered: '#Zeile' },

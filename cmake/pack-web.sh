@@ -3,9 +3,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Packs the page's folder into its zip, under a folder named as the zip, the
-# same bytes from the same commit: every file time is SOURCE_DATE_EPOCH and
-# the entries stand in sorted order. Writes SHA256SUMS beside it.
+# Packs the page's folder into its zip, under the folder "mirelo", without
+# the version: unpacked on a school's server, every version has the same
+# address. The same bytes from the same commit: every file time is
+# SOURCE_DATE_EPOCH and the entries stand in sorted order. Writes SHA256SUMS
+# beside it.
 #   pack-web.sh SITE_FOLDER ZIP
 set -euo pipefail
 source "$(dirname "$0")/../tests/common.sh"
@@ -13,7 +15,7 @@ site=$1 zip=$2
 epoch=${SOURCE_DATE_EPOCH:?}
 export TZ=UTC LC_ALL=C
 
-name=$(basename "$zip" .zip)
+name=mirelo
 stage=$(mktemp -d)
 on_end 'rm -rf "$stage"'
 cp -r "$site" "$stage/$name"

@@ -36,8 +36,10 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n qt6-wayland
 WEB_PACKAGES=(emscripten node-acorn node-jsdom nodejs zip fonts-comic-neue python3-fonttools python3-brotli)
 command -v npm >/dev/null || WEB_PACKAGES+=(npm)
 # Its tests: Chromium and Firefox ESR, driven by puppeteer-core, which npm
-# installs, and WebKitGTK's MiniBrowser with its WebDriver, on an X display.
-WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb openbox x11-utils python3 unzip)
+# installs, and WebKitGTK's MiniBrowser with its WebDriver, on an X display;
+# Debian's Apache, its program alone (apache2 would start a server on port
+# 80), serving the page as a school's Debian server does.
+WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb openbox x11-utils python3 unzip apache2-bin)
 
 # What the tests and benchmarks need besides: GoogleTest and Google Benchmark,
 # Qt's private headers (the window tests switch accessibility on as a screen

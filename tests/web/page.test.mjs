@@ -25,7 +25,7 @@ import {
     writeFileSync,
 } from 'node:fs';
 import { constants, tmpdir } from 'node:os';
-import { basename, dirname, join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -126,7 +126,8 @@ const lacks = (what) => (lacking[what] ? `not run in ${engine}: ${lacking[what]}
 
 before(async () => {
     execFileSync('python3', ['-m', 'zipfile', '-e', zip, scratch]);
-    site = join(scratch, basename(zip, '.zip'));
+    // The zip holds one folder, the same for every version.
+    site = join(scratch, 'mirelo');
     server = await serve(site);
     browser = await launch();
 });

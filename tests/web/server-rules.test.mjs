@@ -20,13 +20,14 @@ const site = process.env.MIRELO_WEB_SITE;
 assert.ok(site, 'MIRELO_WEB_SITE names the built folder');
 const read = (name) => readFileSync(join(site, name), 'utf8');
 
-// Every file the folder serves, as its path below the folder.
+// Every file the folder serves, as its path below the folder: not the
+// servers' own files.
 const files = (function walk(folder) {
     return readdirSync(folder).flatMap((name) => {
         const path = join(folder, name);
         return statSync(path).isDirectory() ? walk(path) : [relative(site, path)];
     });
-}(site)).filter((path) => !['.htaccess', 'web.config', 'nginx.conf'].includes(path));
+}(site)).filter((path) => !['.htaccess', 'web.config', 'nginx.conf', 'apache2-mirelo.conf'].includes(path));
 
 // A Cache-Control value as its set of directives, in one order.
 const directives = (value) => (value ?? '').split(',').map((d) => d.trim()).filter(Boolean).sort().join(', ');
