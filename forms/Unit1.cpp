@@ -189,15 +189,18 @@ void TForm1::setHelpWindow(QWidget* help)
     m_helpWindow = help;
 }
 
-// Each box's change starts a series: not this one.
+// Ticks or clears a box without its signal: each box's change starts a
+// series, which showing a choice must not.
+void TForm1::setQuietly(QCheckBox* box, bool checked)
+{
+    const QSignalBlocker quiet(box);
+    box->setChecked(checked);
+}
+
 void TForm1::vorwaehlen(const mirelo::Vorwahl& vorwahl)
 {
-    for (std::size_t i = 0; i < m_operationBoxes.size(); ++i) {
-        const QSignalBlocker quiet(m_operationBoxes[i]);
-        m_operationBoxes[i]->setChecked(vorwahl.rechenarten.enthaelt(mirelo::alleRechenarten[i]));
-    }
-    const QSignalBlocker quiet(positiv);
-    positiv->setChecked(vorwahl.nurPositiv);
+    mirelo::auswahlZeigen(m_operationBoxes, vorwahl.rechenarten, setQuietly);
+    setQuietly(positiv, vorwahl.nurPositiv);
 }
 
 // ---------------------------------------------------------------------------
@@ -339,12 +342,9 @@ void TForm1::showView(const mirelo::Ansicht& view)
     Ergebnis->setFocus();
     if (view.serieLaeuft())
         uncoverWorkingSurface();
-    for (std::size_t i = 0; i < m_operationBoxes.size(); ++i) {
-        // Shows the operations in force, the "+" the trainer chose when the
-        // last box was cleared included; that is no new choice of the pupil.
-        const QSignalBlocker quiet(m_operationBoxes[i]);
-        m_operationBoxes[i]->setChecked(view.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
-    }
+    // Shows the operations in force, the "+" the trainer chose when the last
+    // box was cleared included; that is no new choice of the pupil.
+    mirelo::auswahlZeigen(m_operationBoxes, view.Auswahl, setQuietly);
     Aufgabe->setPlainText(qt(view.AufgabeText));
     Aufgabe->setSpokenText(qt(view.aufgabeGesprochen));
     Auswertung->setPlainText(qt(view.auswertung));

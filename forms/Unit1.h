@@ -62,6 +62,7 @@ private:
     void NeuClick();
 
     void startSeries();
+    static void setQuietly(QCheckBox* box, bool checked);
     void showView(const mirelo::Ansicht& view);
     void showMessage(const QString& text, const QString& spoken, const QString& verdict);
     void followPalette();

@@ -26,12 +26,21 @@ fi
 source tests/common.sh
 mirelo=
 on_end '[ -z "$mirelo" ] || kill "$mirelo" 2>/dev/null || true'
-LANG=de_DE.UTF-8 build/mirelo &
-mirelo=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$mirelo" --name '^Mirelo ' | head -n 1)
-[ -n "$window" ] || { echo "the main window did not appear" >&2; exit 1; }
+# start [VARIABLE=VALUE...]: the program, in place of the last one, with the
+# environment given; its main window in $window.
+start() {
+    if [ -n "$mirelo" ]; then
+        kill "$mirelo"
+        wait "$mirelo" 2>/dev/null || true
+    fi
+    env LANG=de_DE.UTF-8 "$@" build/mirelo &
+    mirelo=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$mirelo" --name '^Mirelo ' | head -n 1)
+    [ -n "$window" ] || { echo "the main window did not appear (${*:-as it starts})" >&2; exit 1; }
+    sleep 0.5
+}
+start
 title=$(xdotool getwindowname "$window") # message boxes carry the same
-sleep 0.5
 
 # The window with the frame the window manager put around it.
 shoot() {
@@ -59,10 +68,16 @@ answer() {
     fi
 }
 
+# series HOW...: a key starts a series, then an answer for each HOW (right
+# or wrong).
+series() {
+    xdotool type a
+    sleep 0.3
+    for how in "$@"; do answer "$how"; done
+}
+
 shoot "$window" docs/mirelo-anleitung.png
-xdotool type a
-sleep 0.3
-for how in right right wrong right right right; do answer "$how"; done
+series right right wrong right right right
 shoot "$window" docs/mirelo-serie.png
 xdotool mousemove --window "$window" $(at 356 192) click 1 # "Hilfe"
 helper=$(timeout 10 xdotool search --sync --onlyvisible --name '^Hilfe$' | head -n 1)
@@ -70,28 +85,12 @@ helper=$(timeout 10 xdotool search --sync --onlyvisible --name '^Hilfe$' | head 
 sleep 0.3
 shoot "$helper" docs/mirelo-hilfe.png
 
-kill "$mirelo"
-wait "$mirelo" 2>/dev/null || true
-GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3 LANG=de_DE.UTF-8 build/mirelo &
-mirelo=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$mirelo" --name '^Mirelo ' | head -n 1)
-[ -n "$window" ] || { echo "the main window did not appear in the dark theme" >&2; exit 1; }
-sleep 0.5
-xdotool type a
-sleep 0.3
-for how in right wrong right; do answer "$how"; done
+start GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3
+series right wrong right
 shoot "$window" docs/mirelo-dunkel.png
 
-kill "$mirelo"
-wait "$mirelo" 2>/dev/null || true
 scale=2
-QT_SCALE_FACTOR=$scale LANG=de_DE.UTF-8 build/mirelo &
-mirelo=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$mirelo" --name '^Mirelo ' | head -n 1)
-[ -n "$window" ] || { echo "the main window did not appear at twice the size" >&2; exit 1; }
-sleep 0.5
-xdotool type a
-sleep 0.3
-for how in right right wrong right right right; do answer "$how"; done
+start QT_SCALE_FACTOR=$scale
+series right right wrong right right right
 shoot "$window" docs/mirelo-serie-2x.png
 echo "Written: docs/mirelo-anleitung.png docs/mirelo-serie.png docs/mirelo-hilfe.png docs/mirelo-dunkel.png docs/mirelo-serie-2x.png"

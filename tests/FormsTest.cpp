@@ -51,7 +51,7 @@
 
 namespace {
 
-const QString Prompt = QStringLiteral("Gib das Ergebnis ein und bestätige mit [ENTER]");
+const QString Prompt = QString::fromUtf8(mirelo::aufforderung);
 const QString Title = QString::fromUtf8(mirelo::texte::titel);
 
 // A task as a person reads it aloud, as the table of spoken tasks gives it:

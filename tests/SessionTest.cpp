@@ -13,6 +13,7 @@
 #include "ExactScore.h"
 #include "WindowDriver.h"
 #include "ScoreBar.h"
+#include "Trainer.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Zufall.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-const QString Prompt = QStringLiteral("Gib das Ergebnis ein und bestätige mit [ENTER]");
+const QString Prompt = QString::fromUtf8(mirelo::aufforderung);
 
 quint64 settingFromEnvironment(const char* name, quint64 fallback)
 {

@@ -36,7 +36,7 @@ void PrintTo(Schritt step, std::ostream* os)
 
 namespace {
 
-const std::string Prompt = "Gib das Ergebnis ein und best\u00E4tige mit [ENTER]";
+const std::string Prompt = mirelo::aufforderung;
 
 std::string right(const FakeWindow& w) { return std::to_string(w.solution()); }
 std::string wrong(const FakeWindow& w) { return std::to_string(w.solution() + 1); }
@@ -151,6 +151,18 @@ std::vector<Choice> allChoices()
 
 INSTANTIATE_TEST_SUITE_P(EveryChoice, TasksForChoice, testing::ValuesIn(allChoices()),
                          [](const auto& info) { return choiceName(info.param); });
+
+// The boxes show a choice as they give it: each box its own operation, in
+// the same order both ways.
+TEST(Boxes, ShowEveryChoiceAsTheyGiveIt)
+{
+    for (const Choice& c : allChoices()) {
+        std::array<bool, 4> boxes{};
+        auswahlZeigen(boxes, c.rechenarten(), [](bool& box, bool ticked) { box = ticked; });
+        EXPECT_EQ(boxes, (std::array{c.plus, c.minus, c.mal, c.durch})) << choiceName(c);
+        EXPECT_EQ(auswahlAus(boxes, [](bool ticked) { return ticked; }), c.rechenarten()) << choiceName(c);
+    }
+}
 
 // Scripted draws reach the redraw loops on purpose.
 struct Scripted {

@@ -5,15 +5,18 @@
 #pragma once
 
 // The windows as their description has it (Fenstertexte.h), as JSON: the
-// main window's Tab order, and each control of both windows with its text,
+// main window's Tab order, each control of both windows with its text,
 // tooltip, the name a screen reader gives it and the text read in place of
-// the shown one (empty where it has none):
+// the shown one (empty where it has none), and the trainer's prompt as
+// shown and as read:
 //   {"tabOrder": ["Aufgabe", …], "controls": {"Form1": {"text": "Mirelo 1.04", …},
-//    "Neu": {"text": "Neu", "hint": "…", "name": "Neu", "spoken": ""}, …}}
+//    "Neu": {"text": "Neu", "hint": "…", "name": "Neu", "spoken": ""}, …},
+//    "prompt": {"text": "Gib das Ergebnis ein …", "spoken": "…"}}
 // The desktop's window test, the page's test and the screen reader's series
 // compare what they meet with it, so that no window can drift from it.
 
 #include "Fenstertexte.h"
+#include "Trainer.h"
 
 #include <cstdio>
 #include <string>
@@ -57,7 +60,8 @@ inline std::string windowTextsJson()
     add(form1);
     for (const t::Steuerelement* c : t::gemeinsameSteuerelemente)
         add(*c);
-    return json + "\n  }\n}\n";
+    return json + "\n  },\n  \"prompt\": {\"text\": " + jsonString(mirelo::aufforderung)
+         + ", \"spoken\": " + jsonString(mirelo::aufforderungGesprochen) + "}\n}\n";
 }
 
 } // namespace mirelo::test

@@ -31,6 +31,9 @@ source "$here/orca_session.sh"
 target=$1
 description=${MIRELO_WINDOW_TEXTS:?names window-texts.json of this build}
 title=$(node -p 'require(process.argv[1]).controls.Form1.text' "$description")
+# The evaluation as a series starts, read aloud; as an extended regex (its
+# signs escaped).
+prompt=$(node -p 'require(process.argv[1]).prompt.spoken' "$description" | sed 's/[][\.*^$(){}+?|/]/\\&/g')
 mapfile -t tab_order < <(node -p 'require(process.argv[1]).tabOrder.join("\n")' "$description")
 # tabs FROM TO: the Tab keys from control FROM to control TO, onwards
 # (shift+Tab back where TO comes before FROM in the Tab order).
@@ -69,7 +72,8 @@ print("%d.%d.%d" % (webkit.webkit_get_major_version(), webkit.webkit_get_minor_v
     esac | grep -oE '[0-9]+(\.[0-9]+)+' | head -n 1
 }
 engine_version=$(engine_version) || true
-echo "# $target ${engine_version:-of unknown version}, Orca $orca_version" >&2
+ran_with="$target$([ "$target" != desktop ] || echo ", Qt") ${engine_version:-of unknown version}, Orca $orca_version"
+echo "# $ran_with" >&2
 
 # What Orca hears of the page in an engine, where it hears less than the
 # desktop gives, as measured: each entry "ENGINE VERSION ORCA NEED:WHY".
@@ -343,7 +347,7 @@ back_to_typing "$closed"
 # Each change puts the focus back into the answer field. The evaluation
 # field, read before with the last series' score, says the new one's.
 announced "Neue Serie\. Aufgabe $spoken_task" key $(tabs Ergebnis CheckBoxPlus) space
-step "^Gib das Ergebnis ein und bestätige mit Enter\.?$" key $(tabs Ergebnis Auswertung)
+step "^$prompt\.?$" key $(tabs Ergebnis Auswertung)
 announced "Neue Serie\. Aufgabe $spoken_task" key $(tabs Auswertung CheckBoxMinus) space
 announced "Neue Serie\. Aufgabe $spoken_task" key $(tabs Ergebnis CheckBoxMal) space
 announced "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe (minus )?[0-9]+ plus (minus )?[0-9]+" \
@@ -371,4 +375,4 @@ wait_for "speech-dispatcher's log of what the voice was handed" 20 voice_handed 
 if grep -qE "$punctuation" "$work/voice"; then
     fail "signs read out as words: $(grep -E "$punctuation" "$work/voice" | tr '\n' '|')"
 fi
-echo "Orca said the start hint, every task in words, right, wrong with \"Falsch\" first, refused, the evaluation with its grade, the help and a new series with \"+\" chosen again ($target ${engine_version:-of unknown version}, Orca $orca_version${told[*]+; not heard: ${!told[*]}})"
+echo "Orca said the start hint, every task in words, right, wrong with \"Falsch\" first, refused, the evaluation with its grade, the help and a new series with \"+\" chosen again ($ran_with${told[*]+; not heard: ${!told[*]}})"

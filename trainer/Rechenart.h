@@ -62,4 +62,13 @@ Rechenarten auswahlAus(const std::array<Kaestchen, 4>& kaestchen, Angekreuzt ang
     return auswahl;
 }
 
+// Shows `auswahl` in a window's four boxes, in the order of alleRechenarten:
+// `ankreuzen(box, an)` ticks each box or clears it.
+template <typename Kaestchen, typename Ankreuzen>
+void auswahlZeigen(std::array<Kaestchen, 4>& kaestchen, Rechenarten auswahl, Ankreuzen ankreuzen)
+{
+    for (std::size_t i = 0; i < kaestchen.size(); ++i)
+        ankreuzen(kaestchen[i], auswahl.enthaelt(alleRechenarten[i]));
+}
+
 } // namespace mirelo

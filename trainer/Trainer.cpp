@@ -14,10 +14,6 @@ namespace mirelo {
 
 namespace {
 
-const char* const aufforderung = "Gib das Ergebnis ein und best\u00E4tige mit [ENTER]";
-// Read aloud: a screen reader would name the brackets.
-const char* const aufforderungGesprochen = "Gib das Ergebnis ein und best\u00E4tige mit Enter";
-
 // The sign as it is written and as it is read aloud.
 struct Zeichen {
     const char* geschrieben;

@@ -20,6 +20,11 @@
 
 namespace mirelo {
 
+// What the evaluation says as a series starts, before its first answer; and
+// as it is read aloud (a screen reader would name the brackets).
+inline constexpr char aufforderung[] = "Gib das Ergebnis ein und best\u00E4tige mit [ENTER]";
+inline constexpr char aufforderungGesprochen[] = "Gib das Ergebnis ein und best\u00E4tige mit Enter";
+
 class Trainer {
 public:
     Trainer(TrainerFenster& fenster, Zufallsquelle& zufall);

@@ -18,6 +18,17 @@ namespace web {
 
 namespace texte = mirelo::texte;
 
+namespace {
+
+// A box ticked or cleared by the page: a change made by script fires no
+// event, so no series starts.
+void tick(val& box, bool checked)
+{
+    box.set("checked", checked);
+}
+
+} // namespace
+
 MainPage::MainPage()
     : Form1(element("main", "Form1", "form"))
     , Aufgabe(readOnlyField(texte::Aufgabe))
@@ -328,9 +339,8 @@ void MainPage::startFresh()
     m_report.reset();
     m_stepsLeft.clear();
     m_trainer.emplace(*this, m_random);
-    for (std::size_t i = 0; i < m_operationBoxes.size(); ++i)
-        m_operationBoxes[i].set("checked", m_vorwahl.rechenarten.enthaelt(mirelo::alleRechenarten[i]));
-    positiv.set("checked", m_vorwahl.nurPositiv);
+    mirelo::auswahlZeigen(m_operationBoxes, m_vorwahl.rechenarten, tick);
+    tick(positiv, m_vorwahl.nurPositiv);
     setText(AufgabeText, "");
     setFieldText(Aufgabe, texte::Aufgabe, "", "");
     setFieldText(Auswertung, texte::Auswertung, "", "");
@@ -422,8 +432,7 @@ void MainPage::show(const mirelo::Ansicht& view)
     // Each answer shows the view again; the surface is uncovered once.
     if (view.serieLaeuft() && !Anleitung["hidden"].as<bool>())
         setCovered(false);
-    for (std::size_t i = 0; i < m_operationBoxes.size(); ++i)
-        m_operationBoxes[i].set("checked", view.Auswahl.enthaelt(mirelo::alleRechenarten[i]));
+    mirelo::auswahlZeigen(m_operationBoxes, view.Auswahl, tick);
     setText(AufgabeText, view.AufgabeText);
     setFieldText(Aufgabe, texte::Aufgabe, "", view.aufgabeGesprochen);
     setFieldText(Auswertung, texte::Auswertung, "", view.auswertungGesprochen);

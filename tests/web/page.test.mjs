@@ -46,7 +46,7 @@ const Title = Description.controls.Form1.text;
 const engine = process.env.MIRELO_ENGINE ?? 'chromium';
 const chromium = engine === 'chromium';
 assert.ok(['chromium', 'firefox', 'webkit'].includes(engine), `MIRELO_ENGINE: ${engine}`);
-const Prompt = 'Gib das Ergebnis ein und bestätige mit [ENTER]';
+const Prompt = Description.prompt.text;
 const scratch = mkdtempSync(join(tmpdir(), 'mirelo-web-'));
 let server;
 let browser;
