@@ -90,11 +90,12 @@ webkit 2.50.6 43.1 focus-back:Orca 43 follows the focus back from a closing dial
 webkit 2.50.6 43.1 task-field:Orca 43 says nothing as Tab goes back from the task field to the answer field of WebKitGTK, and takes the digits typed there for its own keys; the series is one wrong answer
 webkit 2.54.5 48.1 announcement:WebKitGTK reports no change a live region makes to Orca, only focus changes
 '
-series() { echo "${1%.*}"; }
+release_series() { echo "${1%.*}"; }
 lacking=
 while read -r engine version orca need; do
     [ "$engine" = "$target" ] && [ -n "$engine_version" ] || continue
-    [ "$(series "$version")" = "$(series "$engine_version")" ] && [ "$(series "$orca")" = "$(series "$orca_version")" ] || continue
+    [ "$(release_series "$version")" = "$(release_series "$engine_version")" ] \
+        && [ "$(release_series "$orca")" = "$(release_series "$orca_version")" ] || continue
     lacking+="$need (measured on $engine $version with Orca $orca)"$'\n'
 done <<<"$lacks"
 # back_to_typing FROM: after a dialog closed (the key after line FROM of

@@ -55,7 +55,7 @@ void Dialog::setText(const std::string& shown, const std::string& spoken)
     if (!m_root["open"].as<bool>() && parts["length"].as<int>() == 2
         && parts[0]["textContent"].as<std::string>() != spoken) {
         val fresh = document().call<val>("createElement", val("dialog"));
-        for (const char* name : {"id", "class", "role", "aria-labelledby", "aria-describedby"}) {
+        for (const char* name : {"id", "class", "style", "role", "aria-labelledby", "aria-describedby"}) {
             const val value = m_root.call<val>("getAttribute", val(name));
             if (!value.isNull())
                 fresh.call<void>("setAttribute", val(name), value);
