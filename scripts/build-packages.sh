@@ -7,6 +7,13 @@
 # tarball, the Windows packages (signed where MIRELO_SIGN_PKCS12 names a
 # certificate) and the page; each build folder's packages.txt names what it
 # ships.
+
+# The version text (1.04) of the checkout in the current folder, as
+# CMakeLists.txt sets it.
+version_text() {
+    sed -n 's/^set(MIRELO_VERSION_TEXT "\([^"]*\)".*/\1/p' CMakeLists.txt
+}
+
 build_packages() {
     (
         cd "$1"
@@ -18,7 +25,7 @@ build_packages() {
         # The source a distribution's packager starts from: the commit as
         # git archive gives it, compressed without a name or a time.
         local version
-        version=$(sed -n 's/^set(MIRELO_VERSION_TEXT "\([^"]*\)".*/\1/p' CMakeLists.txt)
+        version=$(version_text)
         git archive --format=tar --prefix="mirelo-$version/" HEAD | gzip -9n >"build/mirelo-$version.tar.gz"
         echo "mirelo-$version.tar.gz" >>build/packages.txt
         scripts/build-windows.sh "$@" >/dev/null

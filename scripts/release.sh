@@ -29,7 +29,7 @@ git clone -q . "$source"
 source scripts/build-packages.sh
 build_packages "$source" "${settings[@]}"
 
-version=$(sed -n 's/^set(MIRELO_VERSION_TEXT "\([^"]*\)".*/\1/p' CMakeLists.txt)
+version=$(version_text)
 [ -n "$version" ] || fail "no MIRELO_VERSION_TEXT in CMakeLists.txt"
 out=${1:-release/$version}
 mkdir -p "$out"

@@ -5,9 +5,9 @@
 // Renders the pictures of the page in docs/ from the built page in headless
 // Chromium: a running series on a phone, a wrong answer on a tablet, and the
 // help on a desktop's screen. With --screens FOLDER it renders, to look at,
-// the instructions, a series, a message and the help on phones, tablets and desktops,
-// upright and sideways, light and dark, each also in forced colours (as in
-// a contrast theme), into FOLDER instead. After
+// the instructions, a series, a message and the help on phones, tablets and
+// desktops, upright and sideways, light and dark, each also in forced
+// colours (as in a contrast theme), into FOLDER instead. After
 // scripts/test.sh (which builds the page and installs puppeteer-core):
 //   node scripts/screenshots-web.mjs [--screens FOLDER] [PAGE_FOLDER, by default build-web/mirelo-web]
 

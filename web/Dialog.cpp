@@ -54,12 +54,8 @@ void Dialog::setText(const std::string& shown, const std::string& spoken)
     const val parts = m_text["children"];
     if (!m_root["open"].as<bool>() && parts["length"].as<int>() == 2
         && parts[0]["textContent"].as<std::string>() != spoken) {
-        val fresh = document().call<val>("createElement", val("dialog"));
-        for (const char* name : {"id", "class", "style", "role", "aria-labelledby", "aria-describedby"}) {
-            const val value = m_root.call<val>("getAttribute", val(name));
-            if (!value.isNull())
-                fresh.call<void>("setAttribute", val(name), value);
-        }
+        // Its attributes without its children or handlers.
+        val fresh = m_root.call<val>("cloneNode", false);
         while (!m_root["firstChild"].isNull())
             fresh.call<void>("append", m_root["firstChild"]);
         fresh.call<void>("addEventListener", val("keydown"), m_keyDown);
