@@ -23,6 +23,9 @@ pid=
 on_end '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$work"'
 
 wineboot -i >/dev/null 2>&1
+# wineboot returns before the prefix is ready (a program started then is
+# not found: "ShellExecuteEx fehlgeschlagen"); its server ends once it is.
+wineserver -w
 cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 program_files="$WINEPREFIX/drive_c/Program Files/Mirelo"
 # Windows puts a per-machine shortcut into the common Start menu; Wine's

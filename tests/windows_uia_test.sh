@@ -41,6 +41,9 @@ export WINEPREFIX="$work/prefix" WINEDEBUG=-all LANG=de_DE.UTF-8
 # over Wine's own.
 export WINEDLLOVERRIDES="mscoree,mshtml=;uiautomationcore=n,b"
 wineboot -i >/dev/null 2>&1
+# wineboot returns before the prefix is ready (a program started then is
+# not found: "ShellExecuteEx fehlgeschlagen"); its server ends once it is.
+wineserver -w
 cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 cp "$standin" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
 log=$work/uia.log
