@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,12 +18,15 @@
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WIN)
 namespace {
 
-// An element that a screen reader reads out each time it appears: it takes
-// the text as its name and is shown afresh. It has no size and draws nothing.
+// An element that a screen reader reads out each time it appears, shown
+// afresh with the text in a label of its own: Orca speaks a notification's
+// name and labels, and puts its labels alone on the braille display, which
+// a notification without one leaves blank. It has no size and draws nothing.
 class Notification final : public QWidget {
 public:
     explicit Notification(QWidget* window)
         : QWidget(window)
+        , m_text(new QLabel(this))
     {
         provideAccessible<Notification>([](Notification* notification) {
             return new QAccessibleWidget(notification, QAccessible::Notification);
@@ -30,15 +34,19 @@ public:
         setObjectName(QStringLiteral("Ansage"));
         setFixedSize(0, 0);
         setFocusPolicy(Qt::NoFocus);
+        m_text->setTextFormat(Qt::PlainText);
         hide();
     }
 
     void say(const QString& text)
     {
         hide();
-        setAccessibleName(text);
+        m_text->setText(text);
         show();
     }
+
+private:
+    QLabel* m_text;
 };
 
 } // namespace

@@ -45,12 +45,13 @@ WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb openbox x11-utils
 # Qt's private headers (the window tests switch accessibility on as a screen
 # reader does), X and Wayland displays to run the windows on, the German locale the real
 # program runs in, the Orca screen reader with its speech and accessibility
-# buses, the sanitizers' and fuzzer's runtime, the desktop validators, the
+# buses and BRLTTY with BrlAPI for its braille display, the sanitizers' and fuzzer's runtime, the desktop validators, the
 # packaging tools, reuse with git, which tells it what the tree ignores
 # (the build folders), and ccache, which keeps compiled files between runs.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev pkg-config libxcb1-dev qt6-base-private-dev locales-all
                xvfb xauth openbox x11-utils xdotool xclip imagemagick weston
                orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon dbus-bin
+               brltty python3-brlapi
                clang libclang-rt-dev
                desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64
                lintian devscripts reuse git ccache)

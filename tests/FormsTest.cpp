@@ -128,9 +128,16 @@ private:
             text = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
 #else
         QAccessibleInterface* element = event->accessibleInterface();
+        // What Orca reads of a notification: its name and its labels.
         if (event->type() == QAccessible::ObjectShow && element && element->role() == QAccessible::Notification
-            && element->window() == s_window->windowHandle())
-            text = element->text(QAccessible::Name);
+            && element->window() == s_window->windowHandle()) {
+            QStringList parts{element->text(QAccessible::Name)};
+            for (int i = 0; i < element->childCount(); ++i)
+                if (element->child(i)->role() == QAccessible::StaticText)
+                    parts.append(element->child(i)->text(QAccessible::Name));
+            parts.removeAll(QString());
+            text = parts.join(u' ');
+        }
 #endif
         // A bar that reports its value is read out unasked, or beeped.
         if (event->type() == QAccessible::ValueChanged && event->accessibleInterface()
@@ -201,7 +208,7 @@ private:
             }
             seen = Message{box->windowTitle(), heard->text(QAccessible::Name), box->text(), heardText,
                            box->icon(),        int(box->buttons().size()),     ergebnis()->text()};
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
         });
         ergebnis()->setText(text);
         QTest::keyClick(ergebnis(), enter);
@@ -503,7 +510,7 @@ private slots:
         bool messageShown = false;
         const mirelo::test::MessageWatcher watcher(this, 5, [&](QMessageBox* box) {
             messageShown = true;
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
         });
         if (typed)
             ergebnis()->setText(QString::number(solution()));

@@ -283,7 +283,7 @@ private slots:
             ++messages;
             switch (std::uniform_int_distribution<int>(0, 2)(closing)) {
             case 0:
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
                 break;
             case 1:
                 QTest::keyClick(box, Qt::Key_Return);

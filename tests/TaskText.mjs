@@ -10,6 +10,7 @@
 // not a number. A task heard is written back the same way.
 //   node tests/TaskText.mjs "TASK"            prints its result, or fails
 //   node tests/TaskText.mjs --heard "WORDS"   the same for a task heard
+//   node tests/TaskText.mjs --written "WORDS" the task text of a task heard
 
 import { argv, exit, stderr } from 'node:process';
 import { fileURLToPath } from 'node:url';
@@ -57,7 +58,8 @@ export function solve(text) {
 
 if (argv[1] === fileURLToPath(import.meta.url)) {
     try {
-        console.log(argv[2] === '--heard' ? solve(written(argv[3] ?? '')) : solve(argv[2] ?? ''));
+        const heard = () => written(argv[3] ?? '');
+        console.log({ '--heard': () => solve(heard()), '--written': heard }[argv[2]]?.() ?? solve(argv[2] ?? ''));
     } catch (error) {
         stderr.write(`${error.message}\n`);
         exit(1);

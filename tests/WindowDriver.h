@@ -11,7 +11,6 @@
 
 #include "TaskText.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -19,6 +18,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -97,7 +97,7 @@ inline QMessageBox* openMessage()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed() || !keyboardIn(box))
         return nullptr;
-    const QAbstractButton* ok = box->button(QMessageBox::Ok);
+    const QPushButton* ok = box->defaultButton();
     return ok && !ok->rect().isEmpty() ? box : nullptr;
 }
 

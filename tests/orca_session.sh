@@ -8,8 +8,11 @@
 # Orca says is read from its debug log, and what the voice is handed, once
 # speech-dispatcher has put the signs Orca's default level reads into words,
 # from speech-dispatcher's.
+# Orca writes braille to a display of 40 cells, played by braille_display.py
+# through BRLTTY's virtual driver, which records each line it shows.
 # MIRELO_ORCA_LOG=FILE keeps what Orca said, MIRELO_ORCA_VOICE=FILE what the
-# voice was handed, MIRELO_ORCA_KEEP=FILE Orca's whole debug log.
+# voice was handed, MIRELO_ORCA_BRAILLE=FILE what the display showed (each
+# line with its time), MIRELO_ORCA_KEEP=FILE Orca's whole debug log.
 # MIRELO_VOICE_CRASHES=FILE gets a line for each test whose speech-dispatcher
 # ended mid-run.
 
@@ -60,6 +63,7 @@ orca_cleanup() {
     fi
     [ -z "${MIRELO_ORCA_LOG:-}" ] || cp "$work/said" "$MIRELO_ORCA_LOG" 2>/dev/null || true
     [ -z "${MIRELO_ORCA_VOICE:-}" ] || voice >"$MIRELO_ORCA_VOICE" 2>/dev/null || true
+    [ -z "${MIRELO_ORCA_BRAILLE:-}" ] || cp "$work/braille/lines" "$MIRELO_ORCA_BRAILLE" 2>/dev/null || true
     [ -z "${MIRELO_ORCA_KEEP:-}" ] || cp "$work/orca.log" "$MIRELO_ORCA_KEEP" 2>/dev/null || true
     # A browser's helpers may still write into its profile as they end.
     wait_for "the test's files to go" 20 rm -rf "$work" 2>/dev/null || rm -rf "$work"
@@ -103,14 +107,41 @@ speechd_ended() {
 wait_for "speech-dispatcher" 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
     || { cat "$work/speechd.out" >&2; exit 1; }
 
-# Orca with fresh settings, braille and sounds off; its debug log written
-# line by line, or lines are lost when it is killed.
+# A braille display of 40 cells, as most pupils' are: BRLTTY with its
+# virtual driver, which hands each line to braille_display.py, and BrlAPI,
+# through which Orca writes to it, on a local socket of a number no other
+# BRLTTY uses, behind a key of this test's.
+braille=$work/braille
+mkdir -p "$braille"
+mkfifo "$braille/keys"
+: >"$braille/lines"
+head -c 32 /dev/urandom >"$braille/key"
+brlapi_number=
+for n in $(seq 20 99); do
+    [ -e "/var/lib/BrlAPI/$n" ] || { brlapi_number=$n; break; }
+done
+[ -n "$brlapi_number" ] || fail "no free BrlAPI socket in /var/lib/BrlAPI"
+export BRLAPI_HOST=":$brlapi_number" BRLAPI_AUTH="keyfile:$braille/key"
+"$(command -v brltty || echo /usr/sbin/brltty)" -n -q -f /dev/null -b vr -d "server:$braille/display" \
+    -x no -s no -t de -A "auth=keyfile:$braille/key,host=$BRLAPI_HOST" -W "$braille" -P "$braille/pid" \
+    -l info -L "$braille/brltty.log" >"$braille/brltty.out" 2>&1 &
+pids+=($!)
+python3 "$(dirname "${BASH_SOURCE[0]}")/braille_display.py" "$braille/display" 40 "$braille/lines" "$braille/keys" \
+    >"$braille/display.out" 2>&1 &
+pids+=($!)
+wait_for "BRLTTY to show its first line" 30 test -s "$braille/lines" \
+    || { cat "$braille/brltty.out" "$braille/display.out" >&2; exit 1; }
+wait_for "BrlAPI's socket" 20 test -S "/var/lib/BrlAPI/$brlapi_number" || { cat "$braille/brltty.out" >&2; exit 1; }
+
+# Orca with fresh settings, braille on (at its default settings), sounds
+# off; its debug log written line by line, or lines are lost when it is
+# killed.
 mkdir -p "$work/orca"
 cat >"$work/orca/user-settings.conf" <<'CONF'
 {"general": {"startingProfile": ["Default", "default"], "activeProfile": ["Default", "default"]},
  "keybindings": {}, "pronunciations": {},
  "profiles": {"default": {"profile": ["Default", "default"],
-                          "enableBraille": false, "enableBrailleMonitor": false, "enableSound": false,
+                          "enableBraille": true, "enableBrailleMonitor": false, "enableSound": false,
                           "enableSpeech": true, "enableEchoByCharacter": false, "enableKeyEcho": false,
                           "speechServerFactory": "orca.speechdispatcherfactory"}}}
 CONF
@@ -183,6 +214,55 @@ voice() {
     sed -n 's/.*Command sent to output module: |<speak>\(.*\)<\/speak>|.*/\1/p' "$work/speech-dispatcher.log" | sed -E 's/<[^>]*>//g'
 }
 key() { xdotool key --delay 60 "$@"; }
+
+# What the braille display showed so far, one line of it a line, without
+# the blank cells at its end.
+shown() { cut -f 2- "$braille/lines" | sed 's/ *$//'; }
+lines_shown() { wc -l <"$braille/lines"; }
+# What it showed after line FROM, one line after another.
+shown_since() { shown | tail -n +"$(($1 + 1))" | tr '\n' '|'; }
+# shown_after FROM PATTERN: whether a line after line FROM matched the
+# extended regex.
+shown_after() {
+    shown | tail -n +"$(($1 + 1))" >"$work/shown-after"
+    grep -qE -- "$2" "$work/shown-after"
+}
+# Waits until the display has shown a line matching PATTERN after line FROM.
+displayed() {
+    wait_for "the display to show /$2/" 20 shown_after "$1" "$2" || {
+        echo "it showed: $(shown_since "$1")" >&2
+        return 1
+    }
+}
+# Waits until the line on the display, the last it was given, matches
+# PATTERN: a message Orca flashes onto it stays for seconds, and then the
+# line it covered comes back.
+# The line on the display now, all its cells.
+on_display() { tail -n 1 "$braille/lines" | cut -f 2-; }
+showing_now() { [ -s "$braille/lines" ] && on_display | grep -qE -- "$1"; }
+showing() {
+    wait_for "the display to show /$1/ and keep it" 20 showing_now "$1" || {
+        echo "it shows: $(on_display) (before: $(shown | tail -n 6 | tr '\n' '|'))" >&2
+        return 1
+    }
+}
+# Presses a key of the display (FWINRT pans right, FWINLT left), waits
+# until Orca has handled it, and then for the line it brings, where it
+# brings one: fails where it brought none (Orca's view stayed where it was).
+braille_keys_handled() { grep -c '^\^\^\^\^\^ PROCESS BRAILLE' "$work/orca.log" || true; }
+orca_view() { grep -F " VISIBLE:  '" "$work/orca.log" | tail -n 1 | sed 's/^.* VISIBLE:  //' || true; }
+press() {
+    local from handled view
+    from=$(lines_shown)
+    handled=$(braille_keys_handled)
+    view=$(orca_view)
+    echo "$1" >"$braille/keys"
+    wait_for "Orca to handle the display's $1" 20 eval '[ "$(braille_keys_handled)" -gt "$handled" ]' \
+        || fail "Orca did not take the display's $1"
+    [ "$(orca_view)" != "$view" ] || return 1
+    wait_for "the display to show a line after $1" 20 eval '[ "$(lines_shown)" -gt "$from" ]' \
+        || fail "Orca moved its view after $1, but the display showed nothing new: $(on_display)"
+}
 # step PATTERN COMMAND...: runs COMMAND, waits until Orca has said PATTERN,
 # then until it is quiet again.
 step() {

@@ -13,8 +13,12 @@
 # as the focus comes onto them, the help's rules in words, and new series as
 # the boxes are cleared, down to "+" chosen again. What the voice is handed
 # must hold no sign read as a word ("Doppelpunkt", "Strich", "größer als").
-# What Orca cannot hear in a browser is one table (`lacks`), each entry with
-# the engine's and Orca's versions it was measured on, reported by name. The
+# The braille display of 40 cells, as each step leaves it: every
+# announcement on it, never a blank line; each new task at the start of the
+# answer field, in signs ("(-3) · 4 = 12"); a message's text for as long as
+# it is up; the instructions and the help's rules whole, panned across.
+# What Orca cannot hear or show is one table (`lacks`), each entry with the
+# engine's and Orca's versions it was measured on, reported by name. The
 # window's title and Tab order come from the windows' description of this
 # build (window-texts.json, named by MIRELO_WINDOW_TEXTS). Run inside
 # run-in-x.sh.
@@ -89,6 +93,17 @@ webkit 2.50.6 43.1 announcement:WebKitGTK reports no change a live region makes 
 webkit 2.50.6 43.1 focus-back:Orca 43 follows the focus back from a closing dialog in WebKitGTK without a word (the keys then go into the field: the refused answer shows it)
 webkit 2.50.6 43.1 task-field:Orca 43 says nothing as Tab goes back from the task field to the answer field of WebKitGTK, and takes the digits typed there for its own keys; the series is one wrong answer
 webkit 2.54.5 48.1 announcement:WebKitGTK reports no change a live region makes to Orca, only focus changes
+chromium 156.0.8078.159 43.1 braille-instructions:Orca 43 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
+firefox 153.9.0 43.1 braille-instructions:Orca 43 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
+chromium 156.0.8078.159 43.1 braille-first-task:Orca 43 takes the instructions going, with the focus on them, for the whole of the change: the display keeps them, not the answer field, until the next key
+firefox 153.9.0 43.1 braille-first-task:Orca 43 takes the instructions going, with the focus on them, for the whole of the change: the display keeps them, not the answer field, until the next key
+webkit 2.50.6 43.1 braille-instructions:WebKitGTK gives Orca no braille label: the display shows the instructions up to their first line break
+webkit 2.50.6 43.1 braille-task:WebKitGTK gives Orca no braille label: the answer field shows its name ("Dein Ergebnis")
+firefox 153.9.0 43.1 braille-refused:Firefox reports the focus the answer field takes before the message after the focus on "OK": the display shows the field while the message is up
+webkit 2.50.6 43.1 braille-message:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
+webkit 2.50.6 43.1 braille-refused:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
+webkit 2.50.6 43.1 braille-help:WebKitGTK gives Orca no braille label: "OK" in the help shows "OK" alone
+desktop 6.4.2 43.1 braille-task:Qt has no text for braille alone, and Orca shows the answer field by the name it speaks ("Dein Ergebnis"): the task stands on the display as announced, in words
 '
 release_series() { echo "${1%.*}"; }
 lacking=
@@ -116,7 +131,7 @@ back_to_typing() {
     sleep 1
     step "^Fokus-Modus$" key Insert+a
 }
-# needs NAME: whether the target lets Orca hear NAME; where not, says so
+# needs NAME: whether the target lets Orca hear (or show) NAME; where not, says so
 # once, by name, and the step that needs it only waits for Orca to be quiet;
 # where what Orca says would show the step passing, unheard checks that it
 # did not come.
@@ -125,7 +140,7 @@ needs() {
     local why
     why=$(printf '%s' "$lacking" | sed -n "s/^$1://p")
     [ -z "$why" ] && return 0
-    [ -n "${told[$1]:-}" ] || echo "# not heard in $target: $1: $why" >&2
+    [ -n "${told[$1]:-}" ] || echo "# lacking in $target: $1: $why" >&2
     told[$1]=1
     return 1
 }
@@ -136,6 +151,98 @@ needs() {
 unheard() {
     said_after "$2" "$3" || return 0
     fail "$target $engine_version with Orca $orca_version is listed as lacking $1, but Orca said it: $(said_since "$2")"
+}
+
+# unshown NAME FROM PATTERN: the same for the braille display (PATTERN shown
+# after its line FROM).
+unshown() {
+    shown_after "$2" "$3" || return 0
+    fail "$target $engine_version with Orca $orca_version is listed as lacking $1, but the display showed it: $(shown_since "$2")"
+}
+
+# A task in signs, as it stands on the display, and any such task; as
+# extended regexes.
+task_in_signs() { node "$here/TaskText.mjs" --written "$1" | sed 's/[][\.*^$(){}+?|/]/\\&/g'; }
+any_task_in_signs='(\(-[0-9]+\)|[0-9]+) [-+·:] (\(-[0-9]+\)|[0-9]+) ='
+# The task now posed, in signs: the one last heard, where it was heard.
+task_posed() {
+    if needs announcement; then task_in_signs "$(task_now)"; else echo "$any_task_in_signs"; fi
+}
+# task_shown FROM: after line FROM the display showed the answer field
+# beginning with the task posed, in signs. The first task, which comes as
+# the instructions go, is checked as `braille-first-task`.
+task_lack=braille-task
+task_shown() {
+    if needs braille-task && needs "$task_lack"; then
+        displayed "$1" "^$(task_posed) " || fail "the task posed was not at the start of the display"
+    else
+        unshown "$task_lack" "$1" "^$any_task_in_signs"
+    fi
+}
+# The line on the display comes back to the task once Orca's flash of the
+# announcement is over: the pupil reads the task there without a key.
+task_stays() {
+    needs braille-task && needs "$task_lack" || return 0
+    showing "^$(task_posed) " || fail "the display did not keep the task"
+}
+# flashed FROM PATTERN: after line FROM the display showed the
+# announcement (its first 40 cells, PATTERN the start of it), and no blank
+# line.
+flashed() {
+    needs announcement || return 0
+    displayed "$1" "^ ?$2" || fail "the announcement /$2/ did not stand on the display"
+    if shown | tail -n +"$(($1 + 1))" | grep -qxE ' *'; then
+        fail "the display went blank: $(shown_since "$1")"
+    fi
+}
+# message_shown NAME PATTERN: while the message is up, the display shows
+# its text: PATTERN stays on it once Orca's own flashes are over. Where
+# that is listed as lacking, it is not on the display now.
+message_shown() {
+    if needs "$1"; then
+        showing "$2" || fail "the message's text was not on the display"
+    elif showing_now "$2"; then
+        fail "$target $engine_version with Orca $orca_version is listed as lacking $1, but the display shows it: $(on_display)"
+    fi
+}
+# read_by_panning NAME START END: the line on the display, panned across
+# as a reader's fingers go (left, then right), holds START and END whole.
+squeezed() { printf '%s' "$1" | tr -s ' '; }
+# joined LEFT RIGHT: two neighbouring windows of the line as one. Orca pans
+# so that a word cut at a window's edge stands whole in the next, and back
+# by as much as it went: the windows may overlap.
+joined() {
+    local left=$1 right=$2 k
+    for ((k = ${#right} < ${#left} ? ${#right} : ${#left}; k >= 1; k--)); do
+        if [ "${left: -k}" = "${right:0:k}" ]; then
+            right=${right:k}
+            break
+        fi
+    done
+    printf '%s%s' "$left" "$right"
+}
+panned_across() {
+    local start=$1 end=$2 lefts=0 rights=0 i
+    panned=$(on_display)
+    while ! squeezed "$panned" | grep -qE -- "$start"; do
+        [ "$lefts" -lt 40 ] && press FWINLT || return 1
+        lefts=$((lefts + 1))
+        panned=$(joined "$(on_display)" "$panned")
+    done
+    for ((i = 0; i < lefts; i++)); do press FWINRT || return 1; done
+    while ! squeezed "$panned" | grep -qE -- "$end"; do
+        [ "$rights" -lt 40 ] && press FWINRT || return 1
+        rights=$((rights + 1))
+        panned=$(joined "$panned" "$(on_display)")
+    done
+}
+read_by_panning() {
+    local name=$1 start=$2 end=$3 panned
+    if needs "$name"; then
+        panned_across "$start" "$end" || fail "$name: panned across, the display showed no /$start/ … /$end/: $(squeezed "$panned")"
+    elif panned_across "$start" "$end"; then
+        fail "$target $engine_version with Orca $orca_version is listed as lacking $name, but the display showed it: $(squeezed "$panned")"
+    fi
 }
 
 # Types ADDRESS into the browser's address bar, as a pupil does.
@@ -241,16 +348,20 @@ answer() {
     xdotool type --delay 60 -- "$1"
     key Return
 }
-# announced PATTERN COMMAND...: a step whose news comes as an announcement.
+# announced PATTERN FLASH COMMAND...: a step whose news comes as an
+# announcement (FLASH its start on the display), with a new task.
 announced() {
-    local pattern=$1
-    shift
+    local pattern=$1 flash=$2 from
+    shift 2
+    from=$(lines_shown)
     if needs announcement; then
         step "$pattern" "$@"
     else
         "$@"
         quiet
     fi
+    flashed "$from" "$flash"
+    task_shown "$from"
 }
 # How often Orca said PATTERN after line FROM.
 times_said() { said | tail -n +"$(($1 + 1))" | grep -oE -- "$2" | wc -l; }
@@ -278,10 +389,17 @@ said_after 0 "Drücke eine Taste um zu beginnen" || fail "the instructions were 
 # and a pupil asks for it (Orca+Enter on the keypad; Orca+T says the time).
 said_after 0 "$title" || step "$title" key Insert+KP_Enter || fail "the window's name \"$title\" was not heard"
 
-announced "Neue Serie\. Aufgabe $spoken_task" key a
+# On the display, the instructions whole, panned across.
+read_by_panning braille-instructions "Löse die Aufgaben im Kopf\." "Wenn Du keine Lust mehr hast, klicke auf ENDE"
+
+task_lack=braille-first-task
+announced "Neue Serie\. Aufgabe $spoken_task" "Neue Serie\. Aufgabe" key a
+task_stays
+task_lack=braille-task
 if needs task-field; then
     right=$(result_heard)
-    announced "Richtig\. 1 von 1 gelöst, Zensur 1, Aufgabe $spoken_task" answer "$right"
+    announced "Richtig\. 1 von 1 gelöst, Zensur 1, Aufgabe $spoken_task" "Richtig\. 1 von 1 gelöst, Zensur 1" \
+        answer "$right"
     right=$(result_heard)
     wrong=$((right + 1))
     result_said="Richtig war $(spoken_number "$right")\b"
@@ -296,8 +414,11 @@ else
 fi
 
 # A wrong answer: "Falsch" is heard as the message comes up, before the
-# right result, and each once.
+# right result, and each once. The answer stands after the task on the
+# display as it is typed, and the right result while the message is up.
 from=$(lines_said)
+typed_from=$(lines_shown)
+posed=$(task_posed)
 if needs message-text; then
     step "$result_said" answer "$wrong"
     said_after "$from" "Falsch|Richtig war" && [ "$(grep -oE "Falsch|Richtig war" "$work/said-after" | head -n 1)" = Falsch ] \
@@ -310,8 +431,13 @@ else
     step "$title Dialog" answer "$wrong"
     unheard message-text "$from" "Richtig war"
 fi
+if needs braille-task; then
+    shown_after "$typed_from" "^$posed $wrong\b" || fail "the answer typed was not after the task: $(shown_since "$typed_from")"
+fi
+message_shown braille-message "Richtig war:? (minus |-)?[0-9]+ OK"
 closed=$(lines_said)
-announced "$score, Aufgabe $spoken_task" key Return
+announced "$score, Aufgabe $spoken_task" "$score" key Return
+task_stays
 back_to_typing "$closed"
 
 # Keys typed after the message go into the answer field, not to Orca: the
@@ -321,8 +447,9 @@ if needs message-text; then
 else
     step "$title Dialog" answer abc
 fi
+message_shown braille-refused "Keine gültige Eingabe OK"
 closed=$(lines_said)
-announced "Aufgabe $spoken_task" key Return
+announced "Aufgabe $spoken_task" "Aufgabe" key Return
 back_to_typing "$closed"
 
 # The task field and the evaluation, as the focus comes onto them: the task
@@ -334,6 +461,10 @@ step "$evaluation" key $(tabs Aufgabe Auswertung)
 # answer.
 step "Eselsbrücke, mehr muss man nicht wissen\. Bei gleichen Vorzeichen plus.*minus 3 mal 4 gibt minus 12" \
     key $(tabs Auswertung Hilfe) space
+# On the display, its rules whole, panned across: in words on the desktop,
+# as shown on the page.
+read_by_panning braille-help "(Eselsbrücke|ESELSBRÜCKE),? -? ?mehr muss man nicht wissen" \
+    "(minus 3 mal 4 gibt minus 12|das Vorzeichen entsprechend der Regel oben nehmen)"
 closed=$(lines_said)
 if needs focus-back; then
     step "Dein Ergebnis" key Return
@@ -347,11 +478,11 @@ back_to_typing "$closed"
 # Every box cleared starts a new series; after the last "+" comes back on.
 # Each change puts the focus back into the answer field. The evaluation
 # field, read before with the last series' score, says the new one's.
-announced "Neue Serie\. Aufgabe $spoken_task" key $(tabs Ergebnis CheckBoxPlus) space
+announced "Neue Serie\. Aufgabe $spoken_task" "Neue Serie\. Aufgabe" key $(tabs Ergebnis CheckBoxPlus) space
 step "^$prompt\.?$" key $(tabs Ergebnis Auswertung)
-announced "Neue Serie\. Aufgabe $spoken_task" key $(tabs Auswertung CheckBoxMinus) space
-announced "Neue Serie\. Aufgabe $spoken_task" key $(tabs Ergebnis CheckBoxMal) space
-announced "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe (minus )?[0-9]+ plus (minus )?[0-9]+" \
+announced "Neue Serie\. Aufgabe $spoken_task" "Neue Serie\. Aufgabe" key $(tabs Auswertung CheckBoxMinus) space
+announced "Neue Serie\. Aufgabe $spoken_task" "Neue Serie\. Aufgabe" key $(tabs Ergebnis CheckBoxMal) space
+announced "Neue Serie, Plus-Aufgaben wieder gewählt\. Aufgabe (minus )?[0-9]+ plus (minus )?[0-9]+" "Neue Serie, Plus-Aufgaben" \
     key $(tabs Ergebnis CheckBoxDurch) space
 
 # Where announcements are listed as unheard, none may come, however late.
@@ -376,4 +507,4 @@ wait_for "speech-dispatcher's log of what the voice was handed" 20 voice_handed 
 if grep -qE "$punctuation" "$work/voice"; then
     fail "signs read out as words: $(grep -E "$punctuation" "$work/voice" | tr '\n' '|')"
 fi
-echo "Orca said the start hint, every task in words, right, wrong with \"Falsch\" first, refused, the evaluation with its grade, the help and a new series with \"+\" chosen again ($ran_with${told[*]+; not heard: ${!told[*]}})"
+echo "Orca said the start hint, every task in words, right, wrong with \"Falsch\" first, refused, the evaluation with its grade, the help and a new series with \"+\" chosen again, and showed them on the display ($ran_with${told[*]+; lacking: ${!told[*]}})"

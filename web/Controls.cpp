@@ -11,10 +11,6 @@ namespace web {
 
 namespace texte = mirelo::texte;
 
-namespace {
-
-// A text's lines as one, each run of blanks and line breaks one blank: a
-// screen reader reads it whole, not up to the first line break.
 std::string oneLine(std::string_view text)
 {
     std::string line;
@@ -30,11 +26,10 @@ std::string oneLine(std::string_view text)
     return line;
 }
 
-} // namespace
-
 // Firefox and WebKit read no content of such a field as the focus comes,
 // and Chromium only its first line; each reads a description whole.
-val readOnlyField(const texte::Steuerelement& texts, const std::string& shown, const std::string& spoken)
+val readOnlyField(const texte::Steuerelement& texts, const std::string& shown, const std::string& spoken,
+                  const std::string& braille)
 {
     val field = element("div", texts);
     field.set("tabIndex", 0);
@@ -45,15 +40,20 @@ val readOnlyField(const texte::Steuerelement& texts, const std::string& shown, c
     val ear = field["children"][0];
     ear.set("hidden", true);
     setAttribute(field, "aria-describedby", ear["id"].as<std::string>());
+    // A braille display shows a field's name, not its description: the
+    // field's text stands on it after the name, as it is shown.
+    if (!braille.empty())
+        setAttribute(field, "aria-braillelabel", std::string(texts.zugaenglicherName) + " " + oneLine(braille));
     return field;
 }
 
-void setFieldText(val& field, const texte::Steuerelement& texts, const std::string& shown, const std::string& spoken)
+void setFieldText(val& field, const texte::Steuerelement& texts, const std::string& shown, const std::string& spoken,
+                  const std::string& braille)
 {
     const val parts = field["children"];
     if (parts[0]["textContent"].as<std::string>() == spoken && parts[1]["textContent"].as<std::string>() == shown)
         return;
-    val fresh = readOnlyField(texts, shown, spoken);
+    val fresh = readOnlyField(texts, shown, spoken, braille);
     if (field.call<bool>("hasAttribute", val("inert")))
         setAttribute(fresh, "inert", "");
     field.call<void>("replaceWith", fresh);

@@ -4,6 +4,8 @@
 
 #include "Dialog.h"
 
+#include "Controls.h"
+
 #include <utility>
 
 namespace web {
@@ -25,7 +27,7 @@ Dialog::Dialog(Kind kind, const Parts& parts, std::function<bool(const val&)> ma
     setAttribute(m_root, "aria-labelledby", id + "Title");
     // Described by the spoken part alone: WebKit describes a dialog by its
     // shown text too.
-    setText(parts.shown, parts.spoken);
+    setText(parts.shown, parts.spoken, parts.shown);
     setAttribute(m_root, "aria-describedby", std::string(parts.textId) + "Spoken");
     web::setText(m_ok, mirelo::texte::ok);
     m_ok.set("type", val("button"));
@@ -44,7 +46,7 @@ Dialog::Dialog(Kind kind, const Parts& parts, std::function<bool(const val&)> ma
     }
 }
 
-void Dialog::setText(const std::string& shown, const std::string& spoken)
+void Dialog::setText(const std::string& shown, const std::string& spoken, const std::string& braille)
 {
     // A new message comes in a new dialog, which the screen reader reads
     // with its own text: WebKitGTK still describes a dialog by the text it
@@ -63,6 +65,10 @@ void Dialog::setText(const std::string& shown, const std::string& spoken)
         m_root = fresh;
     }
     web::setText(m_text, shown, spoken);
+    if (braille.empty())
+        removeAttribute(m_ok, "aria-braillelabel");
+    else
+        setAttribute(m_ok, "aria-braillelabel", oneLine(braille) + " " + mirelo::texte::ok);
 }
 
 void Dialog::show()

@@ -57,8 +57,10 @@ public:
     const val& pane() const { return m_pane; }
     const val& text() const { return m_text; }
 
-    // The text: `shown`, read as `spoken`.
-    void setText(const std::string& shown, const std::string& spoken);
+    // The text: `shown`, read as `spoken`. A braille display, which shows
+    // the focus and not the dialog's description, shows `braille` on "OK",
+    // before its caption: the text stands there as long as the dialog is up.
+    void setText(const std::string& shown, const std::string& spoken, const std::string& braille);
     // Shows the dialog, or brings it to the front, and puts the focus on "OK".
     void show();
     void close();

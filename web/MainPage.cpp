@@ -44,7 +44,8 @@ MainPage::MainPage()
     , CheckBoxMal(checkBox(texte::CheckBoxMal, "operation", on(Input::choice, &MainPage::AnleitungClick)))
     , CheckBoxDurch(checkBox(texte::CheckBoxDurch, "operation", on(Input::choice, &MainPage::AnleitungClick)))
     , Hilfe(button(texte::Hilfe, on(Input::openHelp, &MainPage::HilfeClick)))
-    , Anleitung(readOnlyField(texte::Anleitung, texte::Anleitung.text, instructionsSpoken(fingersType())))
+    , Anleitung(readOnlyField(texte::Anleitung, texte::Anleitung.text, instructionsSpoken(fingersType()),
+                              texte::Anleitung.text))
     , positiv(checkBox(texte::positiv, "positiv", on(Input::choice, &MainPage::AnleitungClick)))
     , Neu(button(texte::Neu, on(Input::restart, &MainPage::NeuClick)))
     , eMailAnsage(element("span", texte::eMailAnsage.name))
@@ -342,12 +343,13 @@ void MainPage::startFresh()
     mirelo::auswahlZeigen(m_operationBoxes, m_vorwahl.rechenarten, tick);
     tick(positiv, m_vorwahl.nurPositiv);
     setText(AufgabeText, "");
-    setFieldText(Aufgabe, texte::Aufgabe, "", "");
-    setFieldText(Auswertung, texte::Auswertung, "", "");
+    setFieldText(Aufgabe, texte::Aufgabe, "", "", "");
+    setFieldText(Auswertung, texte::Auswertung, "", "", "");
     setText(AuswertungText, "");
     m_barScale = 100;
     fillBar(0);
     Ergebnis.set("value", val(""));
+    removeAttribute(Ergebnis, "aria-braillelabel");
     m_announcer.clear();
     setCovered(true);
     FormShow();
@@ -411,8 +413,11 @@ void MainPage::goOn()
             // where it has one: "Falsch. Richtig war minus 6". Orca 48 says
             // no dialog's name: the verdict is part of the text.
             const std::string& verdict = m_report->urteil;
-            m_message.setText(m_report->meldung, verdict.empty() ? m_report->meldungGesprochen
-                                                                 : verdict + ". " + m_report->meldungGesprochen);
+            const auto withVerdict = [&verdict](const std::string& text) {
+                return verdict.empty() ? text : verdict + ". " + text;
+            };
+            m_message.setText(m_report->meldung, withVerdict(m_report->meldungGesprochen),
+                              withVerdict(m_report->meldung));
             m_message.show();
             return;
         }
@@ -434,8 +439,14 @@ void MainPage::show(const mirelo::Ansicht& view)
         setCovered(false);
     mirelo::auswahlZeigen(m_operationBoxes, view.Auswahl, tick);
     setText(AufgabeText, view.AufgabeText);
-    setFieldText(Aufgabe, texte::Aufgabe, "", view.aufgabeGesprochen);
-    setFieldText(Auswertung, texte::Auswertung, "", view.auswertungGesprochen);
+    setFieldText(Aufgabe, texte::Aufgabe, "", view.aufgabeGesprochen, view.AufgabeText);
+    setFieldText(Auswertung, texte::Auswertung, "", view.auswertungGesprochen, view.auswertung);
+    // On a braille display the answer field begins with the task, in signs,
+    // as on a worksheet: "(-3) · 4 = 12". The ear keeps its name.
+    if (view.AufgabeText.empty())
+        removeAttribute(Ergebnis, "aria-braillelabel");
+    else
+        setAttribute(Ergebnis, "aria-braillelabel", view.AufgabeText);
     setText(AuswertungText, view.auswertung);
     if (const auto scale = view.balkenUmfang())
         m_barScale = *scale;
