@@ -104,6 +104,7 @@ webkit 2.50.6 43.1 braille-message:WebKitGTK gives Orca no braille label: "OK" i
 webkit 2.50.6 43.1 braille-refused:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
 webkit 2.50.6 43.1 braille-help:WebKitGTK gives Orca no braille label: "OK" in the help shows "OK" alone
 desktop 6.4.2 43.1 braille-task:Qt has no text for braille alone, and Orca shows the answer field by the name it speaks ("Dein Ergebnis"): the task stands on the display as announced, in words
+desktop 6.8.2 48.1 braille-task:Qt has no text for braille alone, and Orca shows the answer field by the name it speaks ("Dein Ergebnis"): the task stands on the display as announced, in words
 '
 release_series() { echo "${1%.*}"; }
 lacking=
@@ -385,12 +386,11 @@ else
     step "Klick und schon geht es los" open_mirelo "$@"
 fi
 said_after 0 "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
+# On the display, the instructions whole, panned across.
+read_by_panning braille-instructions "Löse die Aufgaben im Kopf\." "Wenn Du keine Lust mehr hast, klicke auf ENDE"
 # The window's name, as the page loads; Orca 48 says no browser's load,
 # and a pupil asks for it (Orca+Enter on the keypad; Orca+T says the time).
 said_after 0 "$title" || step "$title" key Insert+KP_Enter || fail "the window's name \"$title\" was not heard"
-
-# On the display, the instructions whole, panned across.
-read_by_panning braille-instructions "Löse die Aufgaben im Kopf\." "Wenn Du keine Lust mehr hast, klicke auf ENDE"
 
 task_lack=braille-first-task
 announced "Neue Serie\. Aufgabe $spoken_task" "Neue Serie\. Aufgabe" key a
