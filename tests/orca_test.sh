@@ -104,6 +104,7 @@ webkit 2.50.6 43.1 braille-message:WebKitGTK gives Orca no braille label: "OK" i
 webkit 2.50.6 43.1 braille-refused:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
 webkit 2.50.6 43.1 braille-help:WebKitGTK gives Orca no braille label: "OK" in the help shows "OK" alone
 desktop 6.4.2 43.1 braille-task:Qt has no text for braille alone, and Orca shows the answer field by the name it speaks ("Dein Ergebnis"): the task stands on the display as announced, in words
+desktop 6.8.2 48.1 braille-help:Orca 48 shows "OK" in the help without the text of the dialog before it, which Orca 43 puts there
 desktop 6.8.2 48.1 braille-task:Qt has no text for braille alone, and Orca shows the answer field by the name it speaks ("Dein Ergebnis"): the task stands on the display as announced, in words
 '
 release_series() { echo "${1%.*}"; }
@@ -206,8 +207,9 @@ message_shown() {
         fail "$target $engine_version with Orca $orca_version is listed as lacking $1, but the display shows it: $(on_display)"
     fi
 }
-# read_by_panning NAME START END: the line on the display, panned across
-# as a reader's fingers go (left, then right), holds START and END whole.
+# read_by_panning NAME START END SETTLED: the line on the display, panned
+# across as a reader's fingers go (left, then right), holds START and END
+# whole; panning begins once the display shows SETTLED.
 squeezed() { printf '%s' "$1" | tr -s ' '; }
 # joined LEFT RIGHT: two neighbouring windows of the line as one. Orca pans
 # so that a word cut at a window's edge stands whole in the next, and back
@@ -238,7 +240,9 @@ panned_across() {
     done
 }
 read_by_panning() {
-    local name=$1 start=$2 end=$3 panned
+    local name=$1 start=$2 end=$3 settled=$4 panned
+    # Once Orca's flash of its mode ("Fokus-Modus") is over.
+    wait_for "the display to show the text" 20 showing_now "$settled" || true
     if needs "$name"; then
         panned_across "$start" "$end" || fail "$name: panned across, the display showed no /$start/ … /$end/: $(squeezed "$panned")"
     elif panned_across "$start" "$end"; then
@@ -387,7 +391,8 @@ else
 fi
 said_after 0 "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
 # On the display, the instructions whole, panned across.
-read_by_panning braille-instructions "Löse die Aufgaben im Kopf\." "Wenn Du keine Lust mehr hast, klicke auf ENDE"
+read_by_panning braille-instructions "Löse die Aufgaben im Kopf\." "Wenn Du keine Lust mehr hast, klicke auf ENDE" \
+    "Anleitung|Aufgaben im Kopf|auf ENDE"
 # The window's name, as the page loads; Orca 48 says no browser's load,
 # and a pupil asks for it (Orca+Enter on the keypad; Orca+T says the time).
 said_after 0 "$title" || step "$title" key Insert+KP_Enter || fail "the window's name \"$title\" was not heard"
@@ -464,7 +469,7 @@ step "Eselsbrücke, mehr muss man nicht wissen\. Bei gleichen Vorzeichen plus.*m
 # On the display, its rules whole, panned across: in words on the desktop,
 # as shown on the page.
 read_by_panning braille-help "(Eselsbrücke|ESELSBRÜCKE),? -? ?mehr muss man nicht wissen" \
-    "(minus 3 mal 4 gibt minus 12|das Vorzeichen entsprechend der Regel oben nehmen)"
+    "(minus 3 mal 4 gibt minus 12|das Vorzeichen entsprechend der Regel oben nehmen)" "OK|Eselsbr|ESELSBR"
 closed=$(lines_said)
 if needs focus-back; then
     step "Dein Ergebnis" key Return
