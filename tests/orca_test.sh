@@ -99,11 +99,12 @@ chromium 156.0.8078.159 43.1 braille-first-task:Orca 43 takes the instructions g
 firefox 153.9.0 43.1 braille-first-task:Orca 43 takes the instructions going, with the focus on them, for the whole of the change: the display keeps them, not the answer field, until the next key
 chromium 156.0.8078.159 48.1 braille-instructions:Orca 48 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
 firefox 153.9.0 48.1 braille-instructions:Orca 48 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
+chromium 156.0.8078.159 48.1 braille-first-task:Orca 48 takes the instructions going, with the focus on them, for the whole of the change: the display keeps them, not the answer field, until the next key
+firefox 153.9.0 48.1 braille-refused:Firefox reports the focus the answer field takes before the message after the focus on "OK": the display shows the field while the message is up
 webkit 2.54.5 48.1 braille-task:WebKitGTK gives Orca no braille label: the answer field shows its name ("Dein Ergebnis")
 webkit 2.54.5 48.1 braille-message:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
 webkit 2.54.5 48.1 braille-refused:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
 webkit 2.54.5 48.1 braille-help:WebKitGTK gives Orca no braille label: "OK" in the help shows "OK" alone
-webkit 2.54.5 48.1 braille-instructions:WebKitGTK gives Orca no braille label: the display shows the instructions up to their first line break
 webkit 2.50.6 43.1 braille-instructions:WebKitGTK gives Orca no braille label: the display shows the instructions up to their first line break
 webkit 2.50.6 43.1 braille-task:WebKitGTK gives Orca no braille label: the answer field shows its name ("Dein Ergebnis")
 firefox 153.9.0 43.1 braille-refused:Firefox reports the focus the answer field takes before the message after the focus on "OK": the display shows the field while the message is up
