@@ -4,17 +4,15 @@
 
 #include "Unit1.h"
 
-#include "Accessible.h"
 #include "Announcer.h"
 #include "Contrast.h"
 #include "Fenstertexte.h"
 #include "Fonts.h"
+#include "LabelledButton.h"
 #include "Memo.h"
 #include "Placement.h"
 #include "ScoreBar.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -22,7 +20,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextOption>
@@ -30,7 +27,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 namespace {
 
@@ -92,67 +88,6 @@ QPushButton* button(QWidget* parent, const texte::Steuerelement& texts, QRect ge
     b->setAutoDefault(true);
     return b;
 }
-
-// A message's "OK", labelled by the message's text. A screen reader reads
-// the text once, with "OK" as the focus comes onto it, and a braille
-// display, which shows the focus, shows the text there for as long as the
-// message is up ("Richtig war minus 6 OK"). The text, a label for "OK" now,
-// is no longer read as the message's own besides.
-class MessageOk final : public QPushButton {
-public:
-    MessageOk(const QString& caption, QLabel* text)
-        : m_text(text)
-    {
-        provideAccessible<MessageOk>([](MessageOk* ok) { return new Accessible(ok); });
-        // Given its caption only now: a change of it has a screen reader
-        // ask for its interface, which before this constructor ran would be
-        // a plain button's.
-        setText(caption);
-        setAccessibleName(caption);
-        if (text)
-            text->setBuddy(this);
-    }
-
-private:
-    class Accessible final : public QAccessibleWidget {
-    public:
-        explicit Accessible(MessageOk* ok)
-            : QAccessibleWidget(ok, QAccessible::Button)
-        {
-        }
-
-        QAccessible::State state() const override
-        {
-            QAccessible::State s = QAccessibleWidget::state();
-            s.defaultButton = ok()->isDefault();
-            return s;
-        }
-
-        QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
-
-        void doAction(const QString& action) override
-        {
-            if (action == pressAction())
-                ok()->click();
-            else
-                QAccessibleWidget::doAction(action);
-        }
-
-        QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
-        relations(QAccessible::Relation match) const override
-        {
-            auto found = QAccessibleWidget::relations(match);
-            if ((match & QAccessible::Label) && ok()->m_text)
-                found.append({QAccessible::queryAccessibleInterface(ok()->m_text), QAccessible::Label});
-            return found;
-        }
-
-    private:
-        MessageOk* ok() const { return static_cast<MessageOk*>(widget()); }
-    };
-
-    QPointer<QLabel> m_text;
-};
 
 } // namespace
 
@@ -432,7 +367,7 @@ void TForm1::showMessage(const QString& text, const QString& spoken, const QStri
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (label)
         label->setAccessibleName(spoken);
-    auto* ok = new MessageOk(qt(texte::ok), label);
+    auto* ok = new LabelledButton(qt(texte::ok), label);
     box.addButton(ok, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -7,6 +7,7 @@
 #include "Accessible.h"
 #include "Fenstertexte.h"
 #include "Fonts.h"
+#include "LabelledButton.h"
 #include "Placement.h"
 
 #include <QAccessible>
@@ -42,7 +43,9 @@ TForm2::TForm2(QWidget* parent)
     // A screen reader reads the memory aid's signs in words.
     Label1->setAccessibleName(qt(mirelo::texte::Label1.gesprochen));
 
-    Button1 = new QPushButton(qt(mirelo::texte::Button1.text), this);
+    // "OK" is labelled by the memory aid: a braille display shows the rules
+    // on it, and a screen reader reads them once, with it.
+    Button1 = new LabelledButton(qt(mirelo::texte::Button1.text), Label1, this);
     Button1->setObjectName(QString::fromLatin1(mirelo::texte::Button1.name));
     Button1->setGeometry(296, 240, 75, 25);
     Button1->setDefault(true);

@@ -95,11 +95,8 @@ webkit 2.50.6 43.1 task-field:Orca 43 says nothing as Tab goes back from the tas
 webkit 2.54.5 48.1 announcement:WebKitGTK reports no change a live region makes to Orca, only focus changes
 chromium 156.0.8078.159 43.1 braille-instructions:Orca 43 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
 firefox 153.9.0 43.1 braille-instructions:Orca 43 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
-chromium 156.0.8078.159 43.1 braille-first-task:Orca 43 takes the instructions going, with the focus on them, for the whole of the change: the display keeps them, not the answer field, until the next key
-firefox 153.9.0 43.1 braille-first-task:Orca 43 takes the instructions going, with the focus on them, for the whole of the change: the display keeps them, not the answer field, until the next key
 chromium 156.0.8078.159 48.1 braille-instructions:Orca 48 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
 firefox 153.9.0 48.1 braille-instructions:Orca 48 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
-chromium 156.0.8078.159 48.1 braille-first-task:Orca 48 takes the instructions going, with the focus on them, for the whole of the change: the display keeps them, not the answer field, until the next key
 firefox 153.9.0 48.1 braille-refused:Firefox reports the focus the answer field takes before the message after the focus on "OK": the display shows the field while the message is up
 webkit 2.54.5 48.1 braille-task:WebKitGTK gives Orca no braille label: the answer field shows its name ("Dein Ergebnis")
 webkit 2.54.5 48.1 braille-message:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
@@ -112,7 +109,6 @@ webkit 2.50.6 43.1 braille-message:WebKitGTK gives Orca no braille label: "OK" i
 webkit 2.50.6 43.1 braille-refused:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
 webkit 2.50.6 43.1 braille-help:WebKitGTK gives Orca no braille label: "OK" in the help shows "OK" alone
 desktop 6.4.2 43.1 braille-task:Qt has no text for braille alone, and Orca shows the answer field by the name it speaks ("Dein Ergebnis"): the task stands on the display as announced, in words
-desktop 6.8.2 48.1 braille-help:Orca 48 shows "OK" in the help without the text of the dialog before it, which Orca 43 puts there
 desktop 6.8.2 48.1 braille-task:Qt has no text for braille alone, and Orca shows the answer field by the name it speaks ("Dein Ergebnis"): the task stands on the display as announced, in words
 '
 release_series() { echo "${1%.*}"; }
@@ -179,20 +175,18 @@ task_posed() {
     if needs announcement; then task_in_signs "$(task_now)"; else echo "$any_task_in_signs"; fi
 }
 # task_shown FROM: after line FROM the display showed the answer field
-# beginning with the task posed, in signs. The first task, which comes as
-# the instructions go, is checked as `braille-first-task`.
-task_lack=braille-task
+# beginning with the task posed, in signs.
 task_shown() {
-    if needs braille-task && needs "$task_lack"; then
+    if needs braille-task; then
         displayed "$1" "^$(task_posed) " || fail "the task posed was not at the start of the display"
     else
-        unshown "$task_lack" "$1" "^$any_task_in_signs"
+        unshown braille-task "$1" "^$any_task_in_signs"
     fi
 }
 # The line on the display comes back to the task once Orca's flash of the
 # announcement is over: the pupil reads the task there without a key.
 task_stays() {
-    needs braille-task && needs "$task_lack" || return 0
+    needs braille-task || return 0
     showing "^$(task_posed) " || fail "the display did not keep the task"
 }
 # flashed FROM PATTERN: after line FROM the display showed the
@@ -405,10 +399,8 @@ read_by_panning braille-instructions "Löse die Aufgaben im Kopf\." "Wenn Du kei
 # and a pupil asks for it (Orca+Enter on the keypad; Orca+T says the time).
 said_after 0 "$title" || step "$title" key Insert+KP_Enter || fail "the window's name \"$title\" was not heard"
 
-task_lack=braille-first-task
 announced "Neue Serie\. Aufgabe $spoken_task" "Neue Serie\. Aufgabe" key a
 task_stays
-task_lack=braille-task
 if needs task-field; then
     right=$(result_heard)
     announced "Richtig\. 1 von 1 gelöst, Zensur 1, Aufgabe $spoken_task" "Richtig\. 1 von 1 gelöst, Zensur 1" \

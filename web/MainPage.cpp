@@ -169,7 +169,7 @@ State MainPage::state() const
 {
     if (m_message.isUp())
         return State::message;
-    if (!Anleitung["hidden"].as<bool>())
+    if (m_covered)
         return State::instructions;
     return m_help.isUp() ? State::help : State::series;
 }
@@ -365,7 +365,11 @@ void MainPage::startSeries()
 // be reached, by Tab nor by a screen reader.
 void MainPage::setCovered(bool covered)
 {
-    Anleitung.set("hidden", !covered);
+    m_covered = covered;
+    // Gone, they let a click through to what lies under them.
+    Anleitung["style"].set("pointerEvents", covered ? "" : "none");
+    if (covered)
+        Anleitung.set("hidden", false);
     val children = Form1["children"];
     const int count = children["length"].as<int>();
     for (int i = 0; i < count; ++i) {
@@ -377,6 +381,17 @@ void MainPage::setCovered(bool covered)
         else
             removeAttribute(child, "inert");
     }
+    if (covered)
+        return;
+    // The focus goes to the answer field a frame before the instructions'
+    // element goes. Going while they have the focus, in one change with it,
+    // they keep Orca's braille display on them (Chromium reports their going
+    // first, and Orca then takes the focus on the field without showing it).
+    Ergebnis.call<void>("focus");
+    afterTheFrame([this] {
+        if (!m_covered)
+            Anleitung.set("hidden", true);
+    });
 }
 
 // The fill's width is set through the style object, which the page's
@@ -388,7 +403,7 @@ void MainPage::fillBar(int value)
 
 void MainPage::focusWorkingPlace()
 {
-    (Anleitung["hidden"].as<bool>() ? Ergebnis : Anleitung).call<void>("focus");
+    (m_covered ? Anleitung : Ergebnis).call<void>("focus");
 }
 
 // ---------------------------------------------------------------------------
@@ -435,7 +450,7 @@ void MainPage::goOn()
 void MainPage::show(const mirelo::Ansicht& view)
 {
     // Each answer shows the view again; the surface is uncovered once.
-    if (view.serieLaeuft() && !Anleitung["hidden"].as<bool>())
+    if (view.serieLaeuft() && m_covered)
         setCovered(false);
     mirelo::auswahlZeigen(m_operationBoxes, view.Auswahl, tick);
     setText(AufgabeText, view.AufgabeText);

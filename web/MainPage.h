@@ -101,6 +101,10 @@ private:
     val m_barFill;
     // The count of tasks that fills the bar (Ansicht::balkenUmfang).
     int m_barScale = 100;
+    // Whether the instructions cover the working surface (setCovered), as
+    // the pupil's inputs take it: their element may still be there for a
+    // frame after they are gone.
+    bool m_covered = true;
     // The operation boxes in the order of mirelo::alleRechenarten.
     std::array<val, 4> m_operationBoxes;
     Dialog m_message;
