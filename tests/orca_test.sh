@@ -98,6 +98,8 @@ firefox 153.9.0 43.1 braille-instructions:Orca 43 shows the instructions from th
 chromium 156.0.8078.159 48.1 braille-instructions:Orca 48 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
 firefox 153.9.0 48.1 braille-instructions:Orca 48 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
 firefox 153.9.0 48.1 braille-refused:Firefox reports the focus the answer field takes before the message after the focus on "OK": the display shows the field while the message is up
+chromium 156.0.8078.159 48.1 braille-refused:Orca 48 moves its view onto the new task field, put in place just before the message came: the display shows the task field while the message is up
+chromium 156.0.8078.159 48.1 braille-task-kept:libatspi keeps the attributes of the answer field as Orca 48 read them, and Chromium reports no change of them: the display may keep an earlier task of the series in place of the one posed
 webkit 2.54.5 48.1 braille-task:WebKitGTK gives Orca no braille label: the answer field shows its name ("Dein Ergebnis")
 webkit 2.54.5 48.1 braille-message:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
 webkit 2.54.5 48.1 braille-refused:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
@@ -175,18 +177,22 @@ task_posed() {
     if needs announcement; then task_in_signs "$(task_now)"; else echo "$any_task_in_signs"; fi
 }
 # task_shown FROM: after line FROM the display showed the answer field
-# beginning with the task posed, in signs.
+# beginning with the task posed, in signs. Where it is listed as keeping
+# an earlier task (`braille-task-kept`), a task of the series must stand
+# there, the one posed or an earlier one.
 task_shown() {
-    if needs braille-task; then
-        displayed "$1" "^$(task_posed) " || fail "the task posed was not at the start of the display"
+    if ! needs braille-task; then
+        unshown braille-task "$1" "^$(task_posed) "
+    elif ! needs braille-task-kept; then
+        displayed "$1" "^$any_task_in_signs " || fail "no task at the start of the display"
     else
-        unshown braille-task "$1" "^$any_task_in_signs"
+        displayed "$1" "^$(task_posed) " || fail "the task posed was not at the start of the display"
     fi
 }
 # The line on the display comes back to the task once Orca's flash of the
 # announcement is over: the pupil reads the task there without a key.
 task_stays() {
-    needs braille-task || return 0
+    needs braille-task && needs braille-task-kept || return 0
     showing "^$(task_posed) " || fail "the display did not keep the task"
 }
 # flashed FROM PATTERN: after line FROM the display showed the
