@@ -106,7 +106,6 @@ webkit 2.54.5 48.1 braille-refused:WebKitGTK gives Orca no braille label: "OK" i
 webkit 2.54.5 48.1 braille-help:WebKitGTK gives Orca no braille label: "OK" in the help shows "OK" alone
 webkit 2.50.6 43.1 braille-instructions:WebKitGTK gives Orca no braille label: the display shows the instructions up to their first line break
 webkit 2.50.6 43.1 braille-task:WebKitGTK gives Orca no braille label: the answer field shows its name ("Dein Ergebnis")
-firefox 153.9.0 43.1 braille-refused:Firefox reports the focus the answer field takes before the message after the focus on "OK": the display shows the field while the message is up
 webkit 2.50.6 43.1 braille-message:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
 webkit 2.50.6 43.1 braille-refused:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
 webkit 2.50.6 43.1 braille-help:WebKitGTK gives Orca no braille label: "OK" in the help shows "OK" alone

@@ -96,6 +96,17 @@ void Dialog::show()
     }
 }
 
+void Dialog::showAfterTheFrame()
+{
+    m_up = true;
+    if (m_kind == Kind::modal)
+        m_pane.set("hidden", false);
+    afterTheFrame([this] {
+        if (m_up)
+            show();
+    });
+}
+
 void Dialog::close()
 {
     if (!m_up)

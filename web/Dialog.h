@@ -63,6 +63,11 @@ public:
     void setText(const std::string& shown, const std::string& spoken, const std::string& braille);
     // Shows the dialog, or brings it to the front, and puts the focus on "OK".
     void show();
+    // The same a frame later, the dialog up (isUp) from now: what the page
+    // changed just before has been reported to a screen reader by then.
+    // Firefox reports the answer field emptied after a focus given to "OK"
+    // in the same frame, and Orca then follows the field.
+    void showAfterTheFrame();
     void close();
     // Shown, and not yet closed.
     bool isUp() const { return m_up; }

@@ -433,7 +433,11 @@ void MainPage::goOn()
             };
             m_message.setText(m_report->meldung, withVerdict(m_report->meldungGesprochen),
                               withVerdict(m_report->meldung));
-            m_message.show();
+            // After the view, once the screen reader has heard of it.
+            if (m_report->meldungZuerst)
+                m_message.show();
+            else
+                m_message.showAfterTheFrame();
             return;
         }
         case mirelo::Schritt::Ansicht:
