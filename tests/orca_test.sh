@@ -97,9 +97,10 @@ chromium 156.0.8078.159 43.1 braille-instructions:Orca 43 shows the instructions
 firefox 153.9.0 43.1 braille-instructions:Orca 43 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
 chromium 156.0.8078.159 48.1 braille-instructions:Orca 48 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
 firefox 153.9.0 48.1 braille-instructions:Orca 48 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
-firefox 153.9.0 48.1 braille-refused:Firefox reports the focus the answer field takes before the message after the focus on "OK": the display shows the field while the message is up
 chromium 156.0.8078.159 48.1 braille-refused:Orca 48 moves its view onto the new task field, put in place just before the message came: the display shows the task field while the message is up
+firefox 153.9.0 48.1 braille-refused:Orca 48 follows the answer field emptied before the message into it: the display shows the field while the message is up
 chromium 156.0.8078.159 48.1 braille-task-kept:libatspi keeps the attributes of the answer field as Orca 48 read them, and Chromium reports no change of them: the display may keep an earlier task of the series in place of the one posed
+firefox 153.9.0 48.1 braille-task-kept:libatspi keeps the attributes of the answer field as Orca 48 read them, and Firefox does not always report a change of them: the display may keep an earlier task of the series in place of the one posed
 webkit 2.54.5 48.1 braille-task:WebKitGTK gives Orca no braille label: the answer field shows its name ("Dein Ergebnis")
 webkit 2.54.5 48.1 braille-message:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
 webkit 2.54.5 48.1 braille-refused:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
