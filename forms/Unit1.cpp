@@ -367,6 +367,8 @@ void TForm1::showMessage(const QString& text, const QString& spoken, const QStri
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (label)
         label->setAccessibleName(spoken);
+    // "OK" carries the text, for the ear once and on a braille display for
+    // as long as the message is up.
     auto* ok = new LabelledButton(qt(texte::ok), label);
     box.addButton(ok, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
