@@ -114,6 +114,8 @@ wait_for "speech-dispatcher" 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/spee
 braille=$work/braille
 mkdir -p "$braille"
 mkfifo "$braille/keys"
+# Held open both ways: a key pressed never waits for the display to read it.
+exec {braille_keys}<>"$braille/keys"
 : >"$braille/lines"
 head -c 32 /dev/urandom >"$braille/key"
 brlapi_number=
@@ -234,12 +236,13 @@ displayed() {
         return 1
     }
 }
-# Waits until the line on the display, the last it was given, matches
-# PATTERN: a message Orca flashes onto it stays for seconds, and then the
-# line it covered comes back.
-# The line on the display now, all its cells.
+# The line on the display now, all its cells, and whether it matches
+# PATTERN.
 on_display() { tail -n 1 "$braille/lines" | cut -f 2-; }
 showing_now() { [ -s "$braille/lines" ] && on_display | grep -qE -- "$1"; }
+# Waits until the line on the display matches PATTERN: a message Orca
+# flashes onto it stays for seconds, and then the line it covered comes
+# back.
 showing() {
     wait_for "the display to show /$1/ and keep it" 20 showing_now "$1" || {
         echo "it shows: $(on_display) (before: $(shown | tail -n 6 | tr '\n' '|'))" >&2
@@ -247,8 +250,8 @@ showing() {
     }
 }
 # Presses a key of the display (FWINRT pans right, FWINLT left), waits
-# until Orca has handled it, and then for the line it brings, where it
-# brings one: fails where it brought none (Orca's view stayed where it was).
+# until Orca has handled it, and then for the line it brings; false where
+# Orca's view stayed where it was.
 braille_keys_handled() { grep -c '^\^\^\^\^\^ PROCESS BRAILLE' "$work/orca.log" || true; }
 orca_view() { grep -F " VISIBLE:  '" "$work/orca.log" | tail -n 1 | sed 's/^.* VISIBLE:  //' || true; }
 press() {
@@ -256,7 +259,7 @@ press() {
     from=$(lines_shown)
     handled=$(braille_keys_handled)
     view=$(orca_view)
-    echo "$1" >"$braille/keys"
+    echo "$1" >&"$braille_keys"
     wait_for "Orca to handle the display's $1" 20 eval '[ "$(braille_keys_handled)" -gt "$handled" ]' \
         || fail "Orca did not take the display's $1"
     [ "$(orca_view)" != "$view" ] || return 1
