@@ -35,9 +35,11 @@ source "$here/orca_session.sh"
 target=$1
 description=${MIRELO_WINDOW_TEXTS:?names window-texts.json of this build}
 title=$(node -p 'require(process.argv[1]).controls.Form1.text' "$description")
-# The evaluation as a series starts, read aloud; as an extended regex (its
-# signs escaped).
-prompt=$(node -p 'require(process.argv[1]).prompt.spoken' "$description" | sed 's/[][\.*^$(){}+?|/]/\\&/g')
+# Text read from standard input as an extended regex that matches it: its
+# signs escaped.
+as_regex() { sed 's/[][\.*^$(){}+?|/]/\\&/g'; }
+# The evaluation as a series starts, read aloud.
+prompt=$(node -p 'require(process.argv[1]).prompt.spoken' "$description" | as_regex)
 mapfile -t tab_order < <(node -p 'require(process.argv[1]).tabOrder.join("\n")' "$description")
 # tabs FROM TO: the Tab keys from control FROM to control TO, onwards
 # (shift+Tab back where TO comes before FROM in the Tab order).
@@ -153,24 +155,28 @@ needs() {
     return 1
 }
 
+# listed_but_given NAME WHAT: a step listed as lacking NAME came all the
+# same; the list is wrong, and the run fails until the entry goes.
+listed_but_given() {
+    fail "$target $engine_version with Orca $orca_version is listed as lacking $1, but $2"
+}
 # unheard NAME FROM PATTERN: a step listed as lacking NAME must not be heard
-# (PATTERN said after line FROM); where it is, the list is wrong, and the
-# run fails until the entry goes.
+# (PATTERN said after line FROM).
 unheard() {
     said_after "$2" "$3" || return 0
-    fail "$target $engine_version with Orca $orca_version is listed as lacking $1, but Orca said it: $(said_since "$2")"
+    listed_but_given "$1" "Orca said it: $(said_since "$2")"
 }
 
 # unshown NAME FROM PATTERN: the same for the braille display (PATTERN shown
 # after its line FROM).
 unshown() {
     shown_after "$2" "$3" || return 0
-    fail "$target $engine_version with Orca $orca_version is listed as lacking $1, but the display showed it: $(shown_since "$2")"
+    listed_but_given "$1" "the display showed it: $(shown_since "$2")"
 }
 
 # A task in signs, as it stands on the display, and any such task; as
 # extended regexes.
-task_in_signs() { node "$here/TaskText.mjs" --written "$1" | sed 's/[][\.*^$(){}+?|/]/\\&/g'; }
+task_in_signs() { node "$here/TaskText.mjs" --written "$1" | as_regex; }
 any_task_in_signs='(\(-[0-9]+\)|[0-9]+) [-+·:] (\(-[0-9]+\)|[0-9]+) ='
 # The task now posed, in signs: the one last heard, where it was heard.
 task_posed() {
@@ -212,7 +218,7 @@ message_shown() {
     if needs "$1"; then
         showing "$2" || fail "the message's text was not on the display"
     elif showing_now "$2"; then
-        fail "$target $engine_version with Orca $orca_version is listed as lacking $1, but the display shows it: $(on_display)"
+        listed_but_given "$1" "the display shows it: $(on_display)"
     fi
 }
 # read_by_panning NAME START END SETTLED: the line on the display, panned
@@ -254,7 +260,7 @@ read_by_panning() {
     if needs "$name"; then
         panned_across "$start" "$end" || fail "$name: panned across, the display showed no /$start/ … /$end/: $(squeezed "$panned")"
     elif panned_across "$start" "$end"; then
-        fail "$target $engine_version with Orca $orca_version is listed as lacking $name, but the display showed it: $(squeezed "$panned")"
+        listed_but_given "$name" "the display showed it: $(squeezed "$panned")"
     fi
 }
 

@@ -43,7 +43,7 @@ val readOnlyField(const texte::Steuerelement& texts, const std::string& shown, c
     // A braille display shows a field's name, not its description: the
     // field's text stands on it after the name, as it is shown.
     if (!braille.empty())
-        setAttribute(field, "aria-braillelabel", std::string(texts.zugaenglicherName) + " " + oneLine(braille));
+        setBrailleLabel(field, std::string(texts.zugaenglicherName) + " " + oneLine(braille));
     return field;
 }
 

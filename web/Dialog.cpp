@@ -65,10 +65,7 @@ void Dialog::setText(const std::string& shown, const std::string& spoken, const 
         m_root = fresh;
     }
     web::setText(m_text, shown, spoken);
-    if (braille.empty())
-        removeAttribute(m_ok, "aria-braillelabel");
-    else
-        setAttribute(m_ok, "aria-braillelabel", oneLine(braille) + " " + mirelo::texte::ok);
+    setBrailleLabel(m_ok, braille.empty() ? "" : oneLine(braille) + " " + mirelo::texte::ok);
 }
 
 void Dialog::show()

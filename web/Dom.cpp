@@ -144,6 +144,14 @@ void removeAttribute(const val& element, const char* name)
     element.call<void>("removeAttribute", val(name));
 }
 
+void setBrailleLabel(const val& element, const std::string& text)
+{
+    if (text.empty())
+        removeAttribute(element, "aria-braillelabel");
+    else
+        setAttribute(element, "aria-braillelabel", text);
+}
+
 void append(const val& parent, const val& child)
 {
     if (!child["parentNode"].strictlyEquals(parent))

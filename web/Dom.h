@@ -49,6 +49,10 @@ void setText(val element, const std::string& text);
 void setText(val element, const std::string& shown, const std::string& spoken);
 void setAttribute(const val& element, const char* name, const std::string& value);
 void removeAttribute(const val& element, const char* name);
+// What a braille display shows of `element` in place of its name
+// (aria-braillelabel); its name again where `text` is empty. The ear keeps
+// the name.
+void setBrailleLabel(const val& element, const std::string& text);
 // Puts `child` last into `parent`, where it is not in it yet.
 void append(const val& parent, const val& child);
 

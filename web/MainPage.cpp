@@ -349,7 +349,7 @@ void MainPage::startFresh()
     m_barScale = 100;
     fillBar(0);
     Ergebnis.set("value", val(""));
-    removeAttribute(Ergebnis, "aria-braillelabel");
+    setBrailleLabel(Ergebnis, "");
     m_announcer.clear();
     setCovered(true);
     FormShow();
@@ -383,11 +383,11 @@ void MainPage::setCovered(bool covered)
     }
     if (covered)
         return;
-    // The focus goes to the answer field a frame before the instructions'
-    // element goes. Going while they have the focus, in one change with it,
-    // they keep Orca's braille display on them (Chromium reports their going
-    // first, and Orca then takes the focus on the field without showing it).
-    Ergebnis.call<void>("focus");
+    // The instructions' element goes a frame after the answer field has
+    // taken the focus (show() gives it in this frame). Going while they have
+    // the focus, in one change with it, they keep Orca's braille display on
+    // them (Chromium reports their going first, and Orca then takes the
+    // focus on the field without showing it).
     afterTheFrame([this] {
         if (!m_covered)
             Anleitung.set("hidden", true);
@@ -462,10 +462,7 @@ void MainPage::show(const mirelo::Ansicht& view)
     setFieldText(Auswertung, texte::Auswertung, "", view.auswertungGesprochen, view.auswertung);
     // On a braille display the answer field begins with the task, in signs,
     // as on a worksheet: "(-3) · 4 = 12". The ear keeps its name.
-    if (view.AufgabeText.empty())
-        removeAttribute(Ergebnis, "aria-braillelabel");
-    else
-        setAttribute(Ergebnis, "aria-braillelabel", view.AufgabeText);
+    setBrailleLabel(Ergebnis, view.AufgabeText);
     setText(AuswertungText, view.auswertung);
     if (const auto scale = view.balkenUmfang())
         m_barScale = *scale;
