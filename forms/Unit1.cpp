@@ -350,8 +350,7 @@ void TForm1::showView(const mirelo::Ansicht& view)
     Aufgabe->setSpokenText(qt(view.aufgabeGesprochen));
     Auswertung->setPlainText(qt(view.auswertung));
     Auswertung->setSpokenText(qt(view.auswertungGesprochen));
-    if (const auto scale = view.balkenUmfang())
-        ProgressBar1->setMaximum(*scale);
+    ProgressBar1->setMaximum(view.BalkenUmfang);
     ProgressBar1->setValue(view.Richtige);
     Ergebnis->clear();
 }

@@ -16,7 +16,6 @@
 #include <cctype>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -311,11 +310,11 @@ TEST(Starten, RestartZeroesTheScore)
         EXPECT_EQ(w.shown().auswertung, Prompt);
         EXPECT_EQ(w.shown().Richtige, 0);
         EXPECT_EQ(w.shown().bewertet(), 0);
-        EXPECT_EQ(w.shown().balkenUmfang(), std::nullopt) << "the bar keeps its scale, empty";
+        EXPECT_EQ(w.shown().BalkenUmfang, 3) << "the bar keeps its scale, empty";
     }
     w.answer(right(w));
     EXPECT_EQ(w.shown().auswertung, "1 von 1 Aufgabe richtig entspricht 100,0% und damit Zensur: 1");
-    EXPECT_EQ(w.shown().balkenUmfang(), 1);
+    EXPECT_EQ(w.shown().BalkenUmfang, 1);
 }
 
 // Clearing the last operation box leaves "+" checked and a fresh series of

@@ -193,6 +193,7 @@ void Trainer::ergebnisPruefen(std::string_view eingabe, std::string_view dezimal
     const Wertung wertung{m_ansicht.Richtige, m_ansicht.Anzahl, Prozent, zensurFuer(Prozent)};
     m_ansicht.auswertung = auswertungsSatz(wertung, dezimaltrenner);
     m_ansicht.auswertungGesprochen = auswertungsSatzGesprochen(wertung);
+    m_ansicht.BalkenUmfang = m_ansicht.Anzahl;
     NeueAufgabe();
 
     // "Zensur 2, Aufgabe": a grade followed by a full stop and a capital

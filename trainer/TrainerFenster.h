@@ -16,7 +16,6 @@
 #include "Rechenart.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,19 +30,17 @@ struct Ansicht {
     std::string auswertungGesprochen; // the same read aloud: "… 75,0 Prozent und damit Zensur 3"
     std::int32_t Anzahl = 0;       // tasks posed in this series, the one shown included
     std::int32_t Richtige = 0;     // right answers of the series
+    // The count of answers that fills the progress bar: those graded so
+    // far. Before the first answer of a series there is none: the bar
+    // keeps the scale it had (100 before the first series), and shows it
+    // empty.
+    std::int32_t BalkenUmfang = 100;
 
     // Once a series has started the working surface shows; before, the
     // instructions cover it.
     bool serieLaeuft() const { return Anzahl > 0; }
     // Answers graded so far: every task posed but the one shown.
     std::int32_t bewertet() const { return serieLaeuft() ? Anzahl - 1 : 0; }
-    // The progress bar runs over the answers graded so far. Before the first
-    // answer of a series there is none: the bar keeps the scale it had, and
-    // shows it empty.
-    std::optional<std::int32_t> balkenUmfang() const
-    {
-        return bewertet() > 0 ? std::optional(bewertet()) : std::nullopt;
-    }
 };
 
 // The parts of a report, as the window shows them one after another.

@@ -65,7 +65,10 @@ MainPage::MainPage()
              {texte::Form2.name, texte::Form2.text, texte::Label1.name, texte::Label1.text,
               texte::Label1.gesprochen, texte::Button1.name, false},
              [this](const val& event) { return accept(Input::closeHelp, event); },
-             [this] { focusWorkingPlace(); })
+             [this] {
+                 m_state = State::series;
+                 focusWorkingPlace();
+             })
     , m_hints(fingersType())
     // A teacher's choice in the page's address (?rechenarten=mal,geteilt&positiv=1),
     // also for the next pupil after ENDE.
@@ -109,7 +112,7 @@ MainPage::MainPage()
     // goes to the document; it starts the series as on the instructions.
     listen(document(), "keydown", [this](const val& event) {
         const val target = event["target"];
-        if (state() == State::instructions
+        if (m_state == State::instructions
             && (target.strictlyEquals(document()["body"]) || target.strictlyEquals(document()["documentElement"])))
             AnleitungKeyDown(event);
     });
@@ -165,18 +168,9 @@ MainPage::MainPage()
 // ---------------------------------------------------------------------------
 // The states, and which input each takes
 
-State MainPage::state() const
-{
-    if (m_message.isUp())
-        return State::message;
-    if (m_covered)
-        return State::instructions;
-    return m_help.isUp() ? State::help : State::series;
-}
-
 bool MainPage::accept(Input input, const val& event) const
 {
-    if (takes(state(), input))
+    if (takes(m_state, input))
         return true;
     event.call<void>("preventDefault");
     return false;
@@ -291,6 +285,7 @@ void MainPage::NeuClick(const val& /*event*/)
 
 void MainPage::HilfeClick(const val& /*event*/)
 {
+    m_state = State::help;
     m_help.show();
     placeHelp(m_help, Form1, Ergebnis, Tastenfeld);
 }
@@ -321,6 +316,7 @@ void MainPage::FertigClick(const val& /*event*/)
 // However the message was closed, what waited for it shows now.
 void MainPage::messageClosed()
 {
+    m_state = m_underMessage;
     if (!m_report)
         return;
     // The view that waited for the message takes the focus itself, once it
@@ -340,18 +336,10 @@ void MainPage::startFresh()
     m_report.reset();
     m_stepsLeft.clear();
     m_trainer.emplace(*this, m_random);
-    mirelo::auswahlZeigen(m_operationBoxes, m_vorwahl.rechenarten, tick);
-    tick(positiv, m_vorwahl.nurPositiv);
-    setText(AufgabeText, "");
-    setFieldText(Aufgabe, texte::Aufgabe, "", "", "");
-    setFieldText(Auswertung, texte::Auswertung, "", "", "");
-    setText(AuswertungText, "");
-    m_barScale = 100;
-    fillBar(0);
-    Ergebnis.set("value", val(""));
-    setBrailleLabel(Ergebnis, "");
-    m_announcer.clear();
     setCovered(true);
+    show({.Auswahl = m_vorwahl.rechenarten});
+    tick(positiv, m_vorwahl.nurPositiv);
+    m_announcer.clear();
     FormShow();
 }
 
@@ -365,7 +353,7 @@ void MainPage::startSeries()
 // be reached, by Tab nor by a screen reader.
 void MainPage::setCovered(bool covered)
 {
-    m_covered = covered;
+    m_state = covered ? State::instructions : State::series;
     // Gone, they let a click through to what lies under them.
     Anleitung["style"].set("pointerEvents", covered ? "" : "none");
     if (covered)
@@ -389,21 +377,14 @@ void MainPage::setCovered(bool covered)
     // them (Chromium reports their going first, and Orca then takes the
     // focus on the field without showing it).
     afterTheFrame([this] {
-        if (!m_covered)
+        if (m_state != State::instructions)
             Anleitung.set("hidden", true);
     });
 }
 
-// The fill's width is set through the style object, which the page's
-// security policy allows, unlike a style attribute.
-void MainPage::fillBar(int value)
-{
-    m_barFill["style"].set("width", std::to_string(m_barScale > 0 ? 100.0 * value / m_barScale : 0.0) + "%");
-}
-
 void MainPage::focusWorkingPlace()
 {
-    (m_covered ? Anleitung : Ergebnis).call<void>("focus");
+    (m_state == State::instructions ? Anleitung : Ergebnis).call<void>("focus");
 }
 
 // ---------------------------------------------------------------------------
@@ -433,6 +414,8 @@ void MainPage::goOn()
             };
             m_message.setText(m_report->meldung, withVerdict(m_report->meldungGesprochen),
                               withVerdict(m_report->meldung));
+            m_underMessage = m_state;
+            m_state = State::message;
             // After the view, once the screen reader has heard of it.
             if (m_report->meldungZuerst)
                 m_message.show();
@@ -451,10 +434,11 @@ void MainPage::goOn()
     m_report.reset();
 }
 
+// Every change of the window, ENDE's fresh start too.
 void MainPage::show(const mirelo::Ansicht& view)
 {
     // Each answer shows the view again; the surface is uncovered once.
-    if (view.serieLaeuft() && m_covered)
+    if (view.serieLaeuft() && m_state == State::instructions)
         setCovered(false);
     mirelo::auswahlZeigen(m_operationBoxes, view.Auswahl, tick);
     setText(AufgabeText, view.AufgabeText);
@@ -464,11 +448,14 @@ void MainPage::show(const mirelo::Ansicht& view)
     // as on a worksheet: "(-3) · 4 = 12". The ear keeps its name.
     setBrailleLabel(Ergebnis, view.AufgabeText);
     setText(AuswertungText, view.auswertung);
-    if (const auto scale = view.balkenUmfang())
-        m_barScale = *scale;
-    fillBar(view.Richtige);
+    // Through the style object, which the page's security policy allows,
+    // unlike a style attribute.
+    m_barFill["style"].set("width", std::to_string(100.0 * view.Richtige / view.BalkenUmfang) + "%");
     Ergebnis.set("value", val(""));
-    Ergebnis.call<void>("focus");
+    // Under the instructions the field takes no focus; FormShow gives it to
+    // them.
+    if (m_state != State::instructions)
+        Ergebnis.call<void>("focus");
 }
 
 } // namespace web

@@ -62,7 +62,6 @@ private:
     void pageResized();
     void messageClosed();
 
-    State state() const;
     // Whether the page takes `input` now; where it does not, what the
     // browser would do with `event` is prevented.
     bool accept(Input input, const val& event) const;
@@ -76,7 +75,6 @@ private:
     void goOn();
     void show(const mirelo::Ansicht& view);
     void setCovered(bool covered);
-    void fillBar(int value);
     void focusWorkingPlace();
 
     val Form1;
@@ -99,12 +97,13 @@ private:
     val eMailAnsage;
     val eMailAdr;
     val m_barFill;
-    // The count of tasks that fills the bar (Ansicht::balkenUmfang).
-    int m_barScale = 100;
-    // Whether the instructions cover the working surface (setCovered), as
-    // the pupil's inputs take it: their element may still be there for a
-    // frame after they are gone.
-    bool m_covered = true;
+    // What the page takes now (PageState.h), set where it changes: by
+    // setCovered, as the help opens and closes, as a message comes up and
+    // closes. The instructions' element may still be there for a frame
+    // after the state has left them.
+    State m_state = State::instructions;
+    // The state a message came over, which it goes back to as it closes.
+    State m_underMessage = State::series;
     // The operation boxes in the order of mirelo::alleRechenarten.
     std::array<val, 4> m_operationBoxes;
     Dialog m_message;
