@@ -29,11 +29,10 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n qt6-wayland
                 fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue)
 
 # The page: emscripten, with the acorn its JavaScript optimiser takes, zip
-# for the package, Comic Neue cut to WOFF2 by fontTools (with brotli),
-# jsdom, the document in which the first picture is written, and Node.js to
-# serve it. npm comes with some builds of
-# Node.js; Debian's own has it in a package of its own.
-WEB_PACKAGES=(emscripten node-acorn node-jsdom nodejs zip fonts-comic-neue python3-fonttools python3-brotli)
+# for the package, Comic Neue cut to WOFF2 by fontTools (with brotli), and
+# Node.js to write index.html and to serve the page. npm comes with some
+# builds of Node.js; Debian's own has it in a package of its own.
+WEB_PACKAGES=(emscripten node-acorn nodejs zip fonts-comic-neue python3-fonttools python3-brotli)
 command -v npm >/dev/null || WEB_PACKAGES+=(npm)
 # Its tests: Chromium and Firefox ESR, driven by puppeteer-core, which npm
 # installs, and WebKitGTK's MiniBrowser with its WebDriver, on an X display;

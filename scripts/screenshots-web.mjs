@@ -45,7 +45,7 @@ async function shoot(name, { width, height, touch, dark = false, forced = false,
         { name: 'forced-colors', value: forced ? 'active' : 'none' }] });
     await cdp.send('Emulation.setLocaleOverride', { locale: 'de-DE' });
     await page.goto(server.url);
-    // Started: the module has taken over the first picture.
+    // Started: the module has taken away the sentence for a page that cannot start.
     await page.waitForFunction(() => !document.getElementById('Hinweis'));
     await act(page);
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 100))));

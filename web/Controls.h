@@ -4,47 +4,28 @@
 
 #pragma once
 
-// The page's kinds of control, made from their texts (Fenstertexte.h) as
-// the desktop window's are.
+// What changes on the page's read-only fields (index.html's task,
+// evaluation and instructions, written by tools/IndexHtml.cpp): a field a
+// screen reader reads as read-only text, as the desktop's memos, with the
+// text shown hidden from screen readers and the same in words as its
+// description (Dom.h's two parts).
 
 #include "Dom.h"
 
+#include "Fenstertexte.h"
+
 #include <string>
-#include <string_view>
 
 namespace web {
 
-// A text's lines as one, each run of blanks and line breaks one blank: a
-// screen reader reads it whole, not up to the first line break.
-std::string oneLine(std::string_view text);
-
-// A field a screen reader reads as read-only text, as the desktop's memos:
-// the text shown, hidden from screen readers, and the same in words (see
-// setText), which is the field's description. A braille display shows the
-// field's name and `braille`, the text as it is shown (signs and all, as
-// braille readers read mathematics), where there is one.
-val readOnlyField(const mirelo::texte::Steuerelement& texts, const std::string& shown = "",
-                  const std::string& spoken = "", const std::string& braille = "");
-// A read-only field's new texts, in a new field that takes the place of
-// `field` (and keeps the page's inert): Firefox reports a field's changed
-// description only as the focus comes onto it, after Orca has read the old
-// one, and Orca 43 cannot read a field of WebKitGTK whose text has changed.
-// A new field is read with its own texts. The old one's listeners stay
-// behind with it.
+// A read-only field's new texts, in a copy of `field` that takes its place
+// (attributes and all, the page's inert too): Firefox reports a field's
+// changed description only as the focus comes onto it, after Orca has read
+// the old one, and Orca 43 cannot read a field of WebKitGTK whose text has
+// changed. A new field is read with its own texts. A braille display shows
+// the field's name and `braille`, the text as it is shown (PageTexts.h).
+// Nothing changes where the texts are those the field has.
 void setFieldText(val& field, const mirelo::texte::Steuerelement& texts, const std::string& shown,
                   const std::string& spoken, const std::string& braille);
-
-// A check box in its label, which goes into the page as the box's parent.
-val checkBox(const mirelo::texte::Steuerelement& texts, const char* className, Handler clicked);
-
-val button(const mirelo::texte::Steuerelement& texts, Handler clicked);
-
-// The keypad where fingers type: 1 to 5, minus, back; 6 to 9, 0, Enter.
-// Each key's value says what it does.
-val keypad(const Handler& keyClicked);
-
-// The instructions as a screen reader hears them: on one line, the hint
-// too, and where fingers type, that a tap starts.
-std::string instructionsSpoken(bool fingersType);
 
 } // namespace web

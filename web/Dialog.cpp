@@ -4,44 +4,27 @@
 
 #include "Dialog.h"
 
-#include "Controls.h"
+#include "PageIds.h"
+#include "PageTexts.h"
 
 #include <utility>
 
 namespace web {
 
-Dialog::Dialog(Kind kind, const Parts& parts, std::function<bool(const val&)> mayClose, std::function<void()> closing)
+Dialog::Dialog(Kind kind, const std::string& id, const std::string& textId, const std::string& okId,
+               std::function<bool(const val&)> mayClose, std::function<void()> closing)
     : m_kind(kind)
-    , m_root(element("dialog", parts.id, kind == Kind::modal ? "message" : nullptr))
-    , m_text(element("p", parts.textId))
-    , m_ok(element("button", parts.okId))
+    , m_root(byId(id))
+    , m_text(byId(textId))
+    , m_ok(byId(okId))
     , m_mayClose(std::move(mayClose))
     , m_closing(std::move(closing))
 {
-    const std::string id = parts.id;
-    val caption = element("h2", id + "Title", "caption");
-    web::setText(caption, parts.caption);
-    if (parts.captionIsTitleBar)
-        setAttribute(caption, "aria-hidden", "true");
-    setAttribute(m_root, "role", "dialog");
-    setAttribute(m_root, "aria-labelledby", id + "Title");
-    // Described by the spoken part alone: WebKit describes a dialog by its
-    // shown text too.
-    setText(parts.shown, parts.spoken, parts.shown);
-    setAttribute(m_root, "aria-describedby", std::string(parts.textId) + "Spoken");
-    web::setText(m_ok, mirelo::texte::ok);
-    m_ok.set("type", val("button"));
-    val buttons = element("div", id + "Buttons", "buttons");
-    append(buttons, m_ok);
-    append(m_root, caption);
-    append(m_root, m_text);
-    append(m_root, buttons);
     listen(m_ok, "click", [this](const val& event) { closeAsked(event); });
     m_keyDown = callback([this](const val& event) { keyDown(event); });
     m_root.call<void>("addEventListener", val("keydown"), m_keyDown);
     if (kind == Kind::modal) {
-        m_pane = element("div", id + "Pane", "pane");
-        m_pane.set("hidden", true);
+        m_pane = byId(id + ids::Pane);
         m_watcherClosed = callback([this](const val& event) { closeAsked(event); });
     }
 }
@@ -53,9 +36,7 @@ void Dialog::setText(const std::string& shown, const std::string& spoken, const 
     // had before, and Orca 48 would read the last verdict over the new one
     // ("Falsch. Richtig war 7" over "Keine gültige Eingabe"). One that is
     // up keeps its element.
-    const val parts = m_text["children"];
-    if (!m_root["open"].as<bool>() && parts["length"].as<int>() == 2
-        && parts[0]["textContent"].as<std::string>() != spoken) {
+    if (!m_root["open"].as<bool>() && m_text["children"][0]["textContent"].as<std::string>() != spoken) {
         // Its attributes without its children or handlers.
         val fresh = m_root.call<val>("cloneNode", false);
         while (!m_root["firstChild"].isNull())
@@ -65,7 +46,7 @@ void Dialog::setText(const std::string& shown, const std::string& spoken, const 
         m_root = fresh;
     }
     web::setText(m_text, shown, spoken);
-    setBrailleLabel(m_ok, braille.empty() ? "" : oneLine(braille) + " " + mirelo::texte::ok);
+    setBrailleLabel(m_ok, okBraille(braille));
 }
 
 void Dialog::show()

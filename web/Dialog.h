@@ -5,7 +5,7 @@
 #pragma once
 
 // A dialog of the page, as the desktop's message box and help window are:
-// a caption, a text, one "OK". "OK" (clicked, or Enter or Space on it) and
+// a caption, a text, one "OK" (as index.html has them). "OK" (clicked, or Enter or Space on it) and
 // Escape close it, and a key still held from before it opened presses
 // nothing. As it closes, whoever opened it is told first and puts the
 // focus back into the page; the dialog goes a frame later: a screen reader
@@ -28,33 +28,19 @@ namespace web {
 class Dialog {
 public:
     enum class Kind { modeless, modal };
-    struct Parts {
-        // The dialog's id; its caption's is `<id>Title`.
-        const char* id;
-        const char* caption;
-        // Of the text: its id, and what it says at first (the two parts of
-        // Dom.h); the spoken part describes the dialog.
-        const char* textId;
-        const char* shown;
-        const char* spoken;
-        const char* okId;
-        // A title bar, not a heading: a screen reader hears it as the
-        // dialog's name only.
-        bool captionIsTitleBar;
-    };
 
     // `mayClose` says whether the pupil's "OK", Escape or close request
     // (the event) is taken now; `closing` is called each time the dialog
-    // closes, before it goes.
-    Dialog(Kind kind, const Parts& parts, std::function<bool(const val&)> mayClose, std::function<void()> closing);
+    // closes, before it goes. The dialog is index.html's of the id `id`,
+    // with its text and "OK" of the ids `textId` and `okId`, and where it is
+    // modal, its pane (PageIds.h).
+    Dialog(Kind kind, const std::string& id, const std::string& textId, const std::string& okId,
+           std::function<bool(const val&)> mayClose, std::function<void()> closing);
     // Its handlers hold on to it: it stays where it was made.
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
     const val& root() const { return m_root; }
-    // A modal dialog's pane, which keeps the pointer from the page while it
-    // is up.
-    const val& pane() const { return m_pane; }
     const val& text() const { return m_text; }
 
     // The text: `shown`, read as `spoken`. A braille display, which shows
@@ -82,6 +68,8 @@ private:
     val m_ok;
     // Its handler of keys, on each element the dialog has.
     val m_keyDown = val::undefined();
+    // A modal dialog's pane, which keeps the pointer from the page while
+    // it is up.
     val m_pane = val::null();
     // The browser's close request while a modal dialog is up.
     val m_watcher = val::undefined();

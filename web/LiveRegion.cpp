@@ -4,12 +4,13 @@
 
 #include "LiveRegion.h"
 
+#include "PageIds.h"
+
 namespace web {
 
 LiveRegion::LiveRegion()
-    : m_region(element("div", "Ansage", "spoken"))
+    : m_region(byId(ids::Ansage))
 {
-    setAttribute(m_region, "aria-live", "polite");
 }
 
 // A live region says a text once it changes; the same text again is made to

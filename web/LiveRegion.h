@@ -5,7 +5,7 @@
 #pragma once
 
 // What a screen reader says without the focus moving: a polite live region,
-// unseen, that says each text it is given.
+// unseen (index.html's), that says each text it is given.
 
 #include "Dom.h"
 
@@ -17,7 +17,6 @@ class LiveRegion {
 public:
     LiveRegion();
 
-    const val& root() const { return m_region; }
     // Has `text` said, also when it is the same as the last one (a second
     // refused answer).
     void say(const std::string& text);

@@ -7,12 +7,13 @@
 #include "Browser.h"
 #include "Controls.h"
 #include "HelpPlacement.h"
+#include "PageIds.h"
+#include "PageTexts.h"
 
 #include "Rechenart.h"
 #include "Tastenfeld.h"
 
 #include <string>
-#include <utility>
 
 namespace web {
 
@@ -30,40 +31,31 @@ void tick(val& box, bool checked)
 } // namespace
 
 MainPage::MainPage()
-    : Form1(element("main", "Form1", "form"))
-    , Aufgabe(readOnlyField(texte::Aufgabe))
-    , AufgabeText(element("div", "AufgabeText"))
-    , Ergebnis(element("input", texte::Ergebnis))
-    , Tastenfeld(keypad([this](const val& event) { TastenfeldClick(event); }))
-    , Fertig(button(texte::Fertig, on(Input::end, &MainPage::FertigClick)))
-    , ProgressBar1(element("div", texte::ProgressBar1))
-    , Auswertung(readOnlyField(texte::Auswertung))
-    , AuswertungText(element("div", "AuswertungText"))
-    , CheckBoxPlus(checkBox(texte::CheckBoxPlus, "operation", on(Input::choice, &MainPage::AnleitungClick)))
-    , CheckBoxMinus(checkBox(texte::CheckBoxMinus, "operation", on(Input::choice, &MainPage::AnleitungClick)))
-    , CheckBoxMal(checkBox(texte::CheckBoxMal, "operation", on(Input::choice, &MainPage::AnleitungClick)))
-    , CheckBoxDurch(checkBox(texte::CheckBoxDurch, "operation", on(Input::choice, &MainPage::AnleitungClick)))
-    , Hilfe(button(texte::Hilfe, on(Input::openHelp, &MainPage::HilfeClick)))
-    , Anleitung(readOnlyField(texte::Anleitung, texte::Anleitung.text, instructionsSpoken(fingersType()),
-                              texte::Anleitung.text))
-    , positiv(checkBox(texte::positiv, "positiv", on(Input::choice, &MainPage::AnleitungClick)))
-    , Neu(button(texte::Neu, on(Input::restart, &MainPage::NeuClick)))
-    , eMailAnsage(element("span", texte::eMailAnsage.name))
-    , eMailAdr(element("a", texte::eMailAdr))
-    , m_barFill(element("div", "ProgressBar1Fill", "fill"))
+    : Form1(byId(ids::Form1))
+    , Aufgabe(byId(texte::Aufgabe.name))
+    , AufgabeText(byId(ids::AufgabeText))
+    , Ergebnis(byId(texte::Ergebnis.name))
+    , Tastenfeld(byId(texte::Tastenfeld.name))
+    , Fertig(byId(texte::Fertig.name))
+    , Auswertung(byId(texte::Auswertung.name))
+    , AuswertungText(byId(ids::AuswertungText))
+    , CheckBoxPlus(byId(texte::CheckBoxPlus.name))
+    , CheckBoxMinus(byId(texte::CheckBoxMinus.name))
+    , CheckBoxMal(byId(texte::CheckBoxMal.name))
+    , CheckBoxDurch(byId(texte::CheckBoxDurch.name))
+    , Hilfe(byId(texte::Hilfe.name))
+    , Anleitung(byId(texte::Anleitung.name))
+    , positiv(byId(texte::positiv.name))
+    , Neu(byId(texte::Neu.name))
+    , m_barFill(byId(ids::ProgressBar1Fill))
     , m_operationBoxes{CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch}
-    // The message names itself by the program's title, as a message box's
-    // title bar does.
-    , m_message(Dialog::Kind::modal, {"Meldung", texte::titel, "MeldungText", "", "", "MeldungOK", true},
+    , m_message(Dialog::Kind::modal, ids::Meldung, ids::MeldungText, ids::MeldungOK,
                 [this](const val& event) { return accept(Input::closeMessage, event); },
                 [this] { messageClosed(); })
     // The answer field takes the focus back as the help closes (not before it
     // opens, as the desktop's window has it: Firefox then reported that focus
     // after the help's, and Orca took the help for closed).
-    // The memory aid, with its signs in words for the ear.
-    , m_help(Dialog::Kind::modeless,
-             {texte::Form2.name, texte::Form2.text, texte::Label1.name, texte::Label1.text,
-              texte::Label1.gesprochen, texte::Button1.name, false},
+    , m_help(Dialog::Kind::modeless, texte::Form2.name, texte::Label1.name, texte::Button1.name,
              [this](const val& event) { return accept(Input::closeHelp, event); },
              [this] {
                  m_state = State::series;
@@ -74,38 +66,26 @@ MainPage::MainPage()
     // also for the next pupil after ENDE.
     , m_vorwahl(mirelo::vorwahlAusAdresse(val::global("location")["search"].as<std::string>()))
 {
-    // The task and the evaluation as shown lie on their fields, which hold
-    // them as they are read: WebKitGTK reads a field's shown text, signs
-    // and all ("Zensur Doppelpunkt"), whatever is hidden from it.
-    for (val* shown : {&AufgabeText, &AuswertungText})
-        setAttribute(*shown, "aria-hidden", "true");
+    listen(Fertig, "click", on(Input::end, &MainPage::FertigClick));
+    listen(Hilfe, "click", on(Input::openHelp, &MainPage::HilfeClick));
+    listen(Neu, "click", on(Input::restart, &MainPage::NeuClick));
+    for (const val& box : {CheckBoxPlus, CheckBoxMinus, CheckBoxMal, CheckBoxDurch, positiv})
+        listen(box, "click", on(Input::choice, &MainPage::AnleitungClick));
+    const val keys = Tastenfeld.call<val>("querySelectorAll", val("button"));
+    for (int i = 0; i < keys["length"].as<int>(); ++i)
+        listen(keys[i], "click", [this](const val& event) { TastenfeldClick(event); });
 
-    Ergebnis.set("type", val("text"));
-    for (const char* off : {"autocomplete", "autocorrect", "autocapitalize"})
-        setAttribute(Ergebnis, off, "off");
-    setAttribute(Ergebnis, "spellcheck", "false");
-    setAttribute(Ergebnis, "enterkeyhint", "done");
-    // The keypad stands in for the on-screen keyboard.
-    if (fingersType())
-        setAttribute(Ergebnis, "inputmode", "none");
     listen(Ergebnis, "keydown", [this](const val& event) { ErgebnisKeyDown(event); });
     // Typed, pasted or dropped: the answer changes only where the page
     // takes typing.
     listen(Ergebnis, "beforeinput", [this](const val& event) { accept(Input::typing, event); });
+    // Where fingers type, the keypad stands in for the on-screen keyboard,
+    // and the instructions say that a tap starts.
+    if (fingersType()) {
+        setAttribute(Ergebnis, "inputmode", "none");
+        setText(Anleitung["children"][0], instructionsSpoken(true));
+    }
 
-    // The bar shows what the evaluation says in words: on the page it is for
-    // the eye. A progress bar's every new value is said unasked, before the
-    // verdict ("100 Prozent. Richtig.") and rounded, and WebKitGTK reports
-    // it even where it is hidden from screen readers: a track and its fill.
-    setAttribute(ProgressBar1, "aria-hidden", "true");
-    append(ProgressBar1, m_barFill);
-
-    // Where fingers type, a line below the instructions says that a tap
-    // starts (the style sheet shows it there).
-    val line = element("span", texte::anleitungTippen.name, "tap-line");
-    setAttribute(line, "aria-hidden", "true");
-    setText(line, texte::anleitungTippen.text);
-    append(Anleitung, line);
     listen(Anleitung, "click", on(Input::start, &MainPage::AnleitungClick));
     listen(Anleitung, "keydown", [this](const val& event) { AnleitungKeyDown(event); });
     // Until the instructions have the focus, a frame after the load, a key
@@ -116,49 +96,6 @@ MainPage::MainPage()
             && (target.strictlyEquals(document()["body"]) || target.strictlyEquals(document()["documentElement"])))
             AnleitungKeyDown(event);
     });
-
-    val feedback = element("div", "Feedback", "feedback");
-    setText(eMailAnsage, texte::eMailAnsage.text, texte::eMailAnsage.gesprochen);
-    setText(eMailAdr, texte::eMailAdr.text);
-    eMailAdr.set("href", std::string("mailto:") + texte::feedbackAdresse);
-    append(feedback, eMailAnsage);
-    append(feedback, eMailAdr);
-
-    // The elements stand in the window's Tab order, each control with what
-    // belongs to it on the page (its shown text, the keypad, the bar beside
-    // the evaluation, a box's label); the style sheet places them as the
-    // desktop window does.
-    const std::pair<const texte::Steuerelement*, std::vector<val>> parts[] = {
-        {&texte::Aufgabe, {Aufgabe, AufgabeText}},
-        {&texte::Ergebnis, {Ergebnis, Tastenfeld}},
-        {&texte::Fertig, {Fertig}},
-        {&texte::Auswertung, {ProgressBar1, Auswertung, AuswertungText}},
-        {&texte::CheckBoxPlus, {CheckBoxPlus["parentNode"]}},
-        {&texte::CheckBoxMinus, {CheckBoxMinus["parentNode"]}},
-        {&texte::CheckBoxMal, {CheckBoxMal["parentNode"]}},
-        {&texte::CheckBoxDurch, {CheckBoxDurch["parentNode"]}},
-        {&texte::Hilfe, {Hilfe}},
-        {&texte::Anleitung, {Anleitung}},
-        {&texte::positiv, {positiv["parentNode"]}},
-        {&texte::Neu, {Neu}},
-    };
-    for (const texte::Steuerelement* control : texte::tabFolge) {
-        for (const auto& [owner, elements] : parts) {
-            if (owner != control)
-                continue;
-            for (const val& e : elements)
-                append(Form1, e);
-        }
-    }
-    append(Form1, feedback);
-
-    val body = document()["body"];
-    append(body, Form1);
-    append(body, m_message.pane());
-    append(body, m_message.root());
-    append(body, m_help.root());
-    append(body, m_announcer.root());
-    append(body, m_hints.root());
     listen(val::global("window"), "resize", [this](const val&) { pageResized(); });
     startFresh();
     takeKeptInput();
@@ -336,7 +273,10 @@ void MainPage::startFresh()
     m_report.reset();
     m_stepsLeft.clear();
     m_trainer.emplace(*this, m_random);
-    setCovered(true);
+    // As the page starts, index.html has them covered already: nothing is
+    // written that a screen reader would hear of as the page loads.
+    if (m_state != State::instructions)
+        setCovered(true);
     show({.Auswahl = m_vorwahl.rechenarten});
     tick(positiv, m_vorwahl.nurPositiv);
     m_announcer.clear();

@@ -83,7 +83,6 @@ private:
     val Ergebnis;
     val Tastenfeld;
     val Fertig;
-    val ProgressBar1;
     val Auswertung;
     val AuswertungText;
     val CheckBoxPlus;
@@ -94,8 +93,6 @@ private:
     val Anleitung;
     val positiv;
     val Neu;
-    val eMailAnsage;
-    val eMailAdr;
     val m_barFill;
     // What the page takes now (PageState.h), set where it changes: by
     // setCovered, as the help opens and closes, as a message comes up and

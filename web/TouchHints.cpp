@@ -4,6 +4,8 @@
 
 #include "TouchHints.h"
 
+#include "PageIds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -33,11 +35,9 @@ bool isTouch(const val& event)
 } // namespace
 
 TouchHints::TouchHints(bool fingersType)
-    : m_bubble(element("div", "HintBubble", "hint-bubble"))
+    : m_bubble(byId(ids::HintBubble))
     , m_due(callback([this](const val&) { HintDue(); }))
 {
-    setAttribute(m_bubble, "role", "tooltip");
-    m_bubble.set("hidden", true);
     if (!fingersType)
         return;
     val doc = document();

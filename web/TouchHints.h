@@ -24,13 +24,11 @@ public:
     TouchHints(const TouchHints&) = delete;
     TouchHints& operator=(const TouchHints&) = delete;
 
-    const val& root() const { return m_bubble; }
     // Shows the hint of `control` (its own title, or its label's) beside it.
     void show(const val& control);
     // Whether the bubble shows the hint of `control`.
     bool showing(const val& control) const;
     void hide();
-
 
 private:
     void PointerDown(const val& event);

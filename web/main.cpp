@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Mirelo in the browser: the page takes over its first picture (index.html)
-// once the WebAssembly module runs, and lives as long as the page; the
+// Mirelo in the browser: once the WebAssembly module runs, the page gives
+// index.html's elements their behaviour, and lives as long as the page; the
 // browser's event loop drives it.
 
 #include "Dom.h"
@@ -43,7 +43,6 @@ int main()
     if (!notice.isNull())
         notice.call<void>("remove");
     static web::MainPage Form1;
-    web::dropUnclaimed();
     keepForOffline();
     return 0;
 }

@@ -139,8 +139,8 @@ after(end);
 // Browsers of another language than German, by language.
 const foreign = {};
 
-// The page has started: its module has taken over the first picture that
-// index.html holds, and taken away the sentence for a page that cannot start.
+// The page has started: its module has given the elements of index.html
+// their behaviour, and taken away the sentence for a page that cannot start.
 async function started(page) {
     await page.waitForFunction(() => !document.getElementById('Hinweis'));
 }
@@ -670,7 +670,7 @@ describe('other screens and languages', () => {
             }
         });
 
-    test('the first picture stands in index.html, and the page takes it over: nothing made anew, nothing changed',
+    test('the page stands in index.html, and its module changes nothing of it as it starts',
         async (t) => {
             // As the browser gets it, before any script runs.
             const html = await (await fetch(server.url)).text();
@@ -714,16 +714,14 @@ describe('other screens and languages', () => {
             await page.waitForFunction(() => document.activeElement?.id === 'Anleitung');
             const changes = await page.evaluate(() => ({
                 nodes: window.changes.nodes,
-                // Attributes whose value is not what it was in index.html;
-                // the marks of the elements taken over go, and the bar's
-                // fill gets its width as a style of its own.
+                // Attributes written, even with the value they had: a
+                // screen reader may hear of each as the page loads. The
+                // bar's fill gets its width as a style of its own.
                 attributes: [...window.changes.first].flatMap(([element, first]) => [...first]
-                    .filter(([name, value]) => name !== 'data-first-picture' && !(name === 'style' && element.className === 'fill')
-                            && element.getAttribute(name) !== value)
+                    .filter(([name]) => !(name === 'style' && element.className === 'fill'))
                     .map(([name]) => `${element.id || element.localName} ${name}`)),
-                left: document.querySelectorAll('[data-first-picture]').length,
             }));
-            assert.deepEqual(changes, { nodes: ['body -Hinweis'], attributes: [], left: 0 });
+            assert.deepEqual(changes, { nodes: ['body -Hinweis'], attributes: [] });
             assert.deepEqual(errors, []);
             await works(page);
             await page.close();
