@@ -46,7 +46,7 @@ if [ "${1:-}" = --busy ]; then
     done
     failed=()
     for suite in "build:^(forms_tests|forms_tests_scale2|wayland_session|orca_series|program_start_and_end)$" \
-                 "build-web:^page_(chromium|firefox|webkit|orca_.*)$" \
+                 "build-web:^page_(chromium|firefox|webkit|orca)_" \
                  "build-win:^(forms_tests|windows_msi|windows_screen_reader)$"; do
         [ -d "${suite%%:*}" ] || fail "no ${suite%%:*}/: run scripts/test.sh first"
         echo "== ${suite%%:*}: ${suite#*:}, $runs runs each beside ${#hogs[@]} busy processes"
