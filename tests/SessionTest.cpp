@@ -5,7 +5,11 @@
 // A long random session on the real windows: clicks anywhere and on every
 // control, random text and keys, pasted junk, box toggles, restarts, help,
 // right and wrong answers; every message box is answered. After each event
-// the window must still tell a consistent story.
+// the window must still tell a consistent story, and one that a model of
+// the trainer tells: the evaluation is what the tasks shown and the answers
+// given make, an answer given is graded ("Richtig war" where it is wrong)
+// or refused with "Keine gültige Eingabe", and nothing else changes the
+// score.
 //
 // Seeded: MIRELO_SESSION_SEED=<n> replays a run, MIRELO_SESSION_EVENTS=<n>
 // sets its length. The seed is part of every failure message.
@@ -14,6 +18,7 @@
 #include "WindowDriver.h"
 #include "ScoreBar.h"
 #include "Trainer.h"
+#include "Umwandlungen.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Zufall.h"
@@ -22,6 +27,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,6 +35,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -59,6 +66,20 @@ class SessionTest : public QObject {
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
     bool ended = false; // ENDE was pressed in the open windows
+    // The model: the right answers and the answers graded in the series
+    // shown; the answer field's text as Enter was pressed in it, if it was;
+    // the text of the last message answered; and the window as it was
+    // before the event.
+    qint64 modelRight = 0;
+    qint64 modelGraded = 0;
+    std::optional<QString> answerGiven;
+    QString lastMessage;
+    struct Before {
+        bool started = false;
+        QString task;
+        QString evaluation;
+        std::optional<int> solution;
+    } before;
     quint64 seed = 0;
     QString lastEvent;
 
@@ -78,6 +99,8 @@ class SessionTest : public QObject {
         form2 = std::make_unique<TForm2>(form1.get());
         form1->setHelpWindow(form2.get());
         ended = false;
+        modelRight = 0;
+        modelGraded = 0;
         connect(control<QPushButton>("Fertig"), &QPushButton::clicked, this, [this] { ended = true; });
         form1->show();
         return QTest::qWaitForWindowActive(form1.get(), mirelo::test::platformWait);
@@ -108,7 +131,14 @@ class SessionTest : public QObject {
     {
         auto* ergebnis = control<QLineEdit>("Ergebnis");
         ergebnis->setText(text);
-        QTest::keyClick(ergebnis, chance(50) ? Qt::Key_Return : Qt::Key_Enter);
+        enter(ergebnis, chance(50) ? Qt::Key_Return : Qt::Key_Enter);
+    }
+    // A key to `target`; Enter in the answer field gives its text as the answer.
+    void enter(QWidget* target, Qt::Key key)
+    {
+        if (target == control<QLineEdit>("Ergebnis") && (key == Qt::Key_Return || key == Qt::Key_Enter))
+            answerGiven = control<QLineEdit>("Ergebnis")->text();
+        QTest::keyClick(target, key);
     }
 
     void click(QWidget* w)
@@ -140,7 +170,7 @@ class SessionTest : public QObject {
             const QString text = randomText(12);
             lastEvent = QStringLiteral("typing \"%1\" and Enter").arg(text);
             type(ergebnis, text);
-            QTest::keyClick(ergebnis, Qt::Key_Return);
+            enter(ergebnis, Qt::Key_Return);
             break;
         }
         case 5: {
@@ -204,7 +234,7 @@ class SessionTest : public QObject {
             QWidget* target = QApplication::focusWidget();
             lastEvent = QStringLiteral("key %1 to %2").arg(key).arg(target ? target->objectName() : QStringLiteral("-"));
             if (target)
-                QTest::keyClick(target, key);
+                enter(target, key);
             break;
         }
         }
@@ -242,6 +272,9 @@ class SessionTest : public QObject {
             QVERIFY2(task->result() >= 0, qPrintable(where()));
 
         const QString auswertung = control<QPlainTextEdit>("Auswertung")->toPlainText();
+        checkAgainstModel(aufgabe, auswertung);
+        if (QTest::currentTestFailed())
+            return;
         auto* progress = control<ScoreBar>("ProgressBar1");
         if (auswertung == Prompt) {
             QVERIFY2(progress->value() == 0, qPrintable(where()));
@@ -263,6 +296,56 @@ class SessionTest : public QObject {
                  qPrintable(where() + QStringLiteral(": progress %1 of %2").arg(progress->value()).arg(progress->maximum())));
     }
 
+    // What the answer given, if any, must have done to the score.
+    void checkAgainstModel(const QString& aufgabe, const QString& auswertung)
+    {
+        const bool given = answerGiven && before.started;
+        const bool restarted = auswertung == Prompt && (before.evaluation != Prompt || before.task != aufgabe);
+        const auto fail = [&](const QString& what) {
+            return where()
+                 + QStringLiteral(": %1 (the evaluation was \"%2\", is \"%3\")").arg(what, before.evaluation, auswertung);
+        };
+        if (restarted) {
+            // QVERIFY2 makes its message whether the check holds or not.
+            const QString answer = answerGiven.value_or(QString());
+            QVERIFY2(!given, qPrintable(fail(QStringLiteral("the answer \"%1\" started a new series").arg(answer))));
+            modelRight = 0;
+            modelGraded = 0;
+        } else if (given) {
+            QVERIFY2(before.solution, qPrintable(fail(QStringLiteral("an answer taken with no task shown"))));
+            const auto value = mirelo::StrToInt(answerGiven->toStdString());
+            if (!value) {
+                QVERIFY2(auswertung == before.evaluation,
+                         qPrintable(fail(QStringLiteral("\"%1\" was graded").arg(*answerGiven))));
+                QVERIFY2(lastMessage == QStringLiteral("Keine gültige Eingabe"),
+                         qPrintable(fail(QStringLiteral("\"%1\" refused with \"%2\"").arg(*answerGiven, lastMessage))));
+            } else {
+                ++modelGraded;
+                if (*value == *before.solution)
+                    ++modelRight;
+                else
+                    QVERIFY2(lastMessage == QStringLiteral("Richtig war: %1").arg(*before.solution),
+                             qPrintable(fail(QStringLiteral("the wrong answer %1 brought \"%2\"").arg(*value).arg(lastMessage))));
+            }
+        } else {
+            QVERIFY2(auswertung == before.evaluation,
+                     qPrintable(fail(QStringLiteral("the score changed with no answer"))));
+        }
+        if (modelGraded > 0) {
+            const qint64 tenths = mirelo::test::exactTenths(modelRight, modelGraded);
+            // The percentage in the locale's numbers, as the window writes it.
+            const QString expected = QStringLiteral("%1 von %2 Aufgabe%3 richtig entspricht %4%5%6% und damit Zensur: %7")
+                                         .arg(modelRight)
+                                         .arg(modelGraded)
+                                         .arg(modelGraded > 1 ? QStringLiteral("n") : QString())
+                                         .arg(tenths / 10)
+                                         .arg(QLocale().decimalPoint())
+                                         .arg(tenths % 10)
+                                         .arg(mirelo::test::exactGrade(modelRight, modelGraded));
+            QVERIFY2(auswertung == expected, qPrintable(fail(QStringLiteral("it should be \"%1\"").arg(expected))));
+        }
+    }
+
 private slots:
     void randomSession()
     {
@@ -281,6 +364,7 @@ private slots:
         int messages = 0;
         const mirelo::test::MessageWatcher answerer(this, 0, [&](QMessageBox* box) {
             ++messages;
+            lastMessage = box->text();
             switch (std::uniform_int_distribution<int>(0, 2)(closing)) {
             case 0:
                 QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
@@ -296,6 +380,10 @@ private slots:
 
         int starts = 1;
         for (quint64 i = 0; i < events; ++i) {
+            before = {!control<QPlainTextEdit>("Anleitung")->isVisible(), control<QPlainTextEdit>("Aufgabe")->toPlainText(),
+                      control<QPlainTextEdit>("Auswertung")->toPlainText(), solution()};
+            answerGiven.reset();
+            lastMessage.clear();
             act();
             QVERIFY2(!QApplication::activeModalWidget(), qPrintable(where() + QStringLiteral(": a message is still up")));
             if (!form1->isVisible()) {

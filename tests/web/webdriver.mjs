@@ -24,7 +24,7 @@ const MiniBrowser = readdirSync('/usr/lib').map((arch) => `/usr/lib/${arch}/webk
     .find((path) => existsSync(path));
 
 // puppeteer's names of the keys the tests press, as WebDriver codes them.
-const keyCodes = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, ArrowDown: Key.ARROW_DOWN };
+const keyCodes = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, ArrowDown: Key.ARROW_DOWN, Backspace: Key.BACK_SPACE };
 function code(key) {
     if (keyCodes[key])
         return keyCodes[key];
