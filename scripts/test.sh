@@ -45,9 +45,9 @@ if [ "${1:-}" = --busy ]; then
         hogs+=($!)
     done
     failed=()
-    for suite in "build:^(forms_tests|forms_tests_scale2|wayland_session|orca_series|program_start_and_end)$" \
+    for suite in "build:^(forms_(series|look|screen_reader)(_scale2)?|wayland_session|orca_series|program_start_and_end)$" \
                  "build-web:^page_(chromium|firefox|webkit|orca)_" \
-                 "build-win:^(forms_tests|windows_msi|windows_screen_reader)$"; do
+                 "build-win:^(forms_(series|look|screen_reader)|windows_msi|windows_screen_reader)$"; do
         [ -d "${suite%%:*}" ] || fail "no ${suite%%:*}/: run scripts/test.sh first"
         echo "== ${suite%%:*}: ${suite#*:}, $runs runs each beside ${#hogs[@]} busy processes"
         # The page's test tools are there from the full run: not installed
