@@ -342,7 +342,7 @@ describe('a series worked with taps on a phone', { skip: lacks('touch') }, () =>
         }],
         ['"ENDE" tapped once shows its warning, read out too, and ends nothing', () => page.tap('#Fertig'), (s) => {
             assert.ok(!s.covered);
-            assert.equal(s.hint, 'Nase voll? Dann hier klicken. Deine Ergebnisse verschwinden aber für immer!');
+            assert.equal(s.hint, Description.controls.Fertig.hint);
             assert.equal(s.live, s.hint);
         }],
         ['a tap elsewhere, and "ENDE" warns again', async () => {
@@ -351,7 +351,7 @@ describe('a series worked with taps on a phone', { skip: lacks('touch') }, () =>
         }, (s) => {
             assert.ok(!s.covered);
             assert.equal(s.answer, '12');
-            assert.match(s.hint, /^Nase voll/);
+            assert.equal(s.hint, Description.controls.Fertig.hint);
         }],
         ['"ENDE" tapped while its warning shows ends', () => page.tap('#Fertig'), (s) => {
             assert.ok(s.covered);
