@@ -41,6 +41,19 @@ as_regex() { sed 's/[][\.*^$(){}+?|/]/\\&/g'; }
 # The evaluation as a series starts, read aloud.
 prompt=$(node -p 'require(process.argv[1]).prompt.spoken' "$description" | as_regex)
 mapfile -t tab_order < <(node -p 'require(process.argv[1]).tabOrder.join("\n")' "$description")
+# text_of CONTROL PART: a control's text (text, hint, name or spoken) as the
+# description gives it, as a regex; without its closing sign, which a
+# screen reader may say or not.
+text_of() {
+    node -p 'require(process.argv[1]).controls[process.argv[2]][process.argv[3]].replace(/[.!:]$/, "")' \
+        "$description" "$1" "$2" | as_regex
+}
+answer_field=$(text_of Ergebnis name)
+# The instructions' hint, which ends what is read of them; the help's
+# memory aid in words, from its first sentence to its last.
+instructions_hint=$(text_of Anleitung hint)
+help_heard=$(node -p 'const s = require(process.argv[1]).controls.Label1.spoken.replace(/\.$/, "").split(". ");
+                      s[0] + "\n" + s[s.length - 1]' "$description" | as_regex)
 # tabs FROM TO: the Tab keys from control FROM to control TO, onwards
 # (shift+Tab back where TO comes before FROM in the Tab order).
 tabs() {
@@ -349,7 +362,7 @@ result_heard() {
     from=$(lines_said)
     step "^$(task_now)\.?$" key $(tabs Ergebnis Aufgabe)
     heard=$(said | tail -n +"$((from + 1))" | grep -oE "^$spoken_task" | tail -n 1)
-    step "Dein Ergebnis" key $(tabs Aufgabe Ergebnis)
+    step "$answer_field" key $(tabs Aufgabe Ergebnis)
     node "$here/TaskText.mjs" --heard "$heard" || fail "no result"
 }
 spoken_task='(minus )?[0-9]+ (plus|minus|mal|geteilt durch) (minus )?[0-9]+'
@@ -398,10 +411,10 @@ if [ "$target" = chromium ]; then
         || fail "the instructions did not take the focus: $(said_since "$from")"
     quiet
     said | tail -n +"$((from + 1))" >"$work/start"
-    grep -q '^Fokus-Modus$' "$work/start" && grep -q "Klick und schon geht es los" "$work/start" \
+    grep -q '^Fokus-Modus$' "$work/start" && grep -q "$instructions_hint" "$work/start" \
         || fail "the instructions were not read in focus mode: $(said_since "$from")"
 else
-    step "Klick und schon geht es los" open_mirelo "$@"
+    step "$instructions_hint" open_mirelo "$@"
 fi
 said_after 0 "Drücke eine Taste um zu beginnen" || fail "the instructions were not read"
 # On the display, the instructions whole, panned across.
@@ -476,7 +489,7 @@ step "$evaluation" key $(tabs Aufgabe Auswertung)
 
 # Help: its memory aid is read in words as it opens; OK goes back to the
 # answer.
-step "Eselsbrücke, mehr muss man nicht wissen\. Bei gleichen Vorzeichen plus.*minus 3 mal 4 gibt minus 12" \
+step "${help_heard%%$'\n'*}.*${help_heard#*$'\n'}" \
     key $(tabs Auswertung Hilfe) space
 # On the display, its rules whole, panned across: in words on the desktop,
 # as shown on the page.
@@ -484,11 +497,11 @@ read_by_panning braille-help "(Eselsbrücke|ESELSBRÜCKE),? -? ?mehr muss man ni
     "(minus 3 mal 4 gibt minus 12|das Vorzeichen entsprechend der Regel oben nehmen)" "OK|Eselsbr|ESELSBR"
 closed=$(lines_said)
 if needs focus-back; then
-    step "Dein Ergebnis" key Return
+    step "$answer_field" key Return
 else
     key Return
     quiet
-    unheard focus-back "$closed" "Dein Ergebnis"
+    unheard focus-back "$closed" "$answer_field"
 fi
 back_to_typing "$closed"
 
