@@ -92,9 +92,11 @@ describe('other screens and languages', () => {
         async (t) => {
             // As the browser gets it, before any script runs.
             const html = await (await fetch(server.url)).text();
-            assert.match(html, /<div [^>]*id="Anleitung"[^>]*>.*Löse die Aufgaben im Kopf\./);
-            for (const id of ['Hinweis', 'Aufgabe', 'Ergebnis', 'Fertig', 'CheckBoxPlus', 'Hilfe', 'positiv', 'Neu', 'eMailAdr',
-                'Meldung', 'Form2', 'Ansage'])
+            // The instructions' first sentence, and every control of the
+            // windows' description, and the page's own elements.
+            const firstSentence = Description.controls.Anleitung.text.split('. ')[0];
+            assert.ok(new RegExp(`<div [^>]*id="Anleitung"[^>]*>.*${firstSentence}\\.`).test(html), firstSentence);
+            for (const id of [...Object.keys(Description.controls), 'Hinweis', 'Meldung', 'Ansage'])
                 assert.match(html, new RegExp(` id="${id}"`), id);
             if (lacking.preload)
                 return notRun(t, 'what the page changes as it starts', 'preload');
@@ -158,15 +160,15 @@ describe('other screens and languages', () => {
 
     test('the instructions are drawn in the page\'s own Comic Neue, not in a script face', async () => {
         const { page, errors } = await open();
-        const face = await page.evaluate(async () => {
+        const face = await page.evaluate(async (instructions) => {
             await document.fonts.ready;
             const comicNeue = [...document.fonts].find((f) => f.family.replace(/"/g, '') === 'Mirelo Comic Neue');
             const style = getComputedStyle(document.getElementById('Anleitung'));
             // The faces by name: engines differ in how they quote them.
             const families = style.fontFamily.split(',').map((f) => f.trim().replace(/^["']|["']$/g, ''));
             return { status: comicNeue?.status, families,
-                     drawn: document.fonts.check(`${style.fontSize} "Mirelo Comic Neue"`, 'Löse die Aufgaben') };
-        });
+                     drawn: document.fonts.check(`${style.fontSize} "Mirelo Comic Neue"`, instructions) };
+        }, Description.controls.Anleitung.text);
         assert.deepEqual(face, { status: 'loaded', families: ['Mirelo Comic Neue', 'Comic Sans MS', 'sans-serif'],
                                  drawn: true });
         assert.deepEqual(errors, []);
