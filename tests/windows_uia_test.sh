@@ -20,7 +20,7 @@
 #   the pupil's next key.
 # The model is a model: no screen reader is heard here.
 # Run inside run-in-x.sh.
-#   windows_uia_test.sh MIRELO.EXE STAND-IN.DLL UIA_WAKE.EXE VERSION_TEXT QT_VERSION
+#   windows_uia_test.sh MIRELO.EXE STAND-IN.DLL UIA_WAKE.EXE VERSION_TEXT QT_VERSION WINDOW_TEXTS_JSON
 # MIRELO_UIA_LOG_COPY=FILE keeps the log.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -30,6 +30,8 @@ standin=$2
 wake=$3
 title="Mirelo $4"
 qt_version=$5
+# The windows' description of this build (window-texts.json).
+description=$6
 work=$(mktemp -d)
 pid=
 on_end '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true
@@ -97,26 +99,35 @@ tree_is() {
         fail "the elements differ:
 $(diff <(echo "$expected") <(tree_now))"
 }
+# heard CONTROL: the name a screen reader gives a control, as the
+# description has it (its text for the ear where it has no name).
+heard() {
+    python3 -c 'import json, sys
+control = json.load(open(sys.argv[1], encoding="utf-8"))["controls"][sys.argv[2]]
+print(control["name"] or control["spoken"])' "$description" "$1"
+}
+# The main window's elements in the order UI Automation gives them: each
+# with its control type, and the one with the focus (the control FOCUS_ON).
 controls() {
-    local focus_on=$1 name type
+    local focus_on=$1 control type
     printf '%s\t50032\tfocus\n' "$title"
-    while IFS='|' read -r name type; do
-        printf '%s\t%s\t%s\n' "$name" "$type" "$([ "$name" = "$focus_on" ] && echo focus || true)"
+    while IFS='|' read -r control type; do
+        printf '%s\t%s\t%s\n' "$(heard "$control")" "$type" "$([ "$control" = "$focus_on" ] && echo focus || true)"
     done <<'ROWS'
-Feedback-Adresse, mirelo@example.org|50020
-Verbesserungsvorschläge nur schriftlich an|50020
+eMailAdr|50020
+eMailAnsage|50020
 Neu|50000
 Aufgabe|50004
-Dein Ergebnis|50004
-ENDE|50000
-Anteil richtiger Lösungen|50012
+Ergebnis|50004
+Fertig|50000
+ProgressBar1|50012
 Auswertung|50004
-Plus-Aufgaben|50002
-Minus-Aufgaben|50002
-Mal-Aufgaben|50002
-Geteilt-Aufgaben|50002
+CheckBoxPlus|50002
+CheckBoxMinus|50002
+CheckBoxMal|50002
+CheckBoxDurch|50002
 Hilfe|50000
-nur positive Zahlen|50002
+positiv|50002
 ROWS
 }
 
@@ -128,7 +139,7 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 
 pupil "a screen reader starts"
 wine "$wake" "$title"
-tree_is "$(controls ""; printf 'Anleitung\t50004\tfocus')"
+tree_is "$(controls ""; printf '%s\t50004\tfocus' "$(heard Anleitung)")"
 
 # NotificationKind_Other is 4. Qt 6.4 raises the window's text value change
 # as NotificationProcessing_ImportantMostRecent (1), Qt 6.8 a polite
@@ -177,7 +188,7 @@ notified "$task"
 
 pupil "a screen reader looks again"
 wine "$wake" "$title"
-tree_is "$(controls "Dein Ergebnis")"
+tree_is "$(controls Ergebnis)"
 
 # The model of NVDA's rules. A verdict is said by the announcement that
 # starts with it, or as a message with a verdict for its name takes the
