@@ -10,7 +10,9 @@
 //   DOM        <--zeigen(Rueckmeldung)-- mirelo::Trainer
 //
 // The controls, their texts and their Tab order are the desktop window's
-// (TForm1, texts from Fenstertexte.h; the kinds of control: Controls.h).
+// (TForm1, texts from Fenstertexte.h): index.html holds them, written from
+// the same description (tools/IndexHtml.cpp), and the page finds them by
+// their ids.
 // Every handler asks the state table (PageState.h) whether the page takes
 // its input now. A message is a modal Dialog; unlike the desktop's message
 // box it does not wait, so what the trainer reported to be shown after it
