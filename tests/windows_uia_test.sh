@@ -99,20 +99,21 @@ tree_is() {
         fail "the elements differ:
 $(diff <(echo "$expected") <(tree_now))"
 }
-# heard CONTROL: the name a screen reader gives a control, as the
-# description has it (its text for the ear where it has no name).
-heard() {
-    python3 -c 'import json, sys
-control = json.load(open(sys.argv[1], encoding="utf-8"))["controls"][sys.argv[2]]
-print(control["name"] or control["spoken"])' "$description" "$1"
-}
+# The name a screen reader gives each control, as the description has it
+# (its text for the ear where it has no name), by the control's name.
+declare -A heard
+while IFS=$'\t' read -r control name; do
+    heard[$control]=$name
+done < <(python3 -c 'import json, sys
+for control, texts in json.load(open(sys.argv[1], encoding="utf-8"))["controls"].items():
+    print(control, texts["name"] or texts["spoken"], sep="\t")' "$description")
 # The main window's elements in the order UI Automation gives them: each
 # with its control type, and the one with the focus (the control FOCUS_ON).
 controls() {
     local focus_on=$1 control type
     printf '%s\t50032\tfocus\n' "$title"
     while IFS='|' read -r control type; do
-        printf '%s\t%s\t%s\n' "$(heard "$control")" "$type" "$([ "$control" = "$focus_on" ] && echo focus || true)"
+        printf '%s\t%s\t%s\n' "${heard[$control]}" "$type" "$([ "$control" = "$focus_on" ] && echo focus || true)"
     done <<'ROWS'
 eMailAdr|50020
 eMailAnsage|50020
@@ -139,7 +140,7 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 
 pupil "a screen reader starts"
 wine "$wake" "$title"
-tree_is "$(controls ""; printf '%s\t50004\tfocus' "$(heard Anleitung)")"
+tree_is "$(controls ""; printf '%s\t50004\tfocus' "${heard[Anleitung]}")"
 
 # NotificationKind_Other is 4. Qt 6.4 raises the window's text value change
 # as NotificationProcessing_ImportantMostRecent (1), Qt 6.8 a polite

@@ -82,9 +82,12 @@ void removeAttribute(const val& element, const char* name)
 
 void setBrailleLabel(const val& element, const std::string& text)
 {
-    if (text.empty())
+    if (text.empty()) {
         removeAttribute(element, "aria-braillelabel");
-    else
+        return;
+    }
+    const val now = element.call<val>("getAttribute", val("aria-braillelabel"));
+    if (now.isNull() || now.as<std::string>() != text)
         setAttribute(element, "aria-braillelabel", text);
 }
 

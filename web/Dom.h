@@ -36,7 +36,8 @@ void setAttribute(const val& element, const char* name, const std::string& value
 void removeAttribute(const val& element, const char* name);
 // What a braille display shows of `element` in place of its name
 // (aria-braillelabel); its name again where `text` is empty. The ear keeps
-// the name.
+// the name. An unchanged label is not written again (the answer
+// field's after a refused answer): a screen reader hears of every write.
 void setBrailleLabel(const val& element, const std::string& text);
 
 // What the browser hands to C++: an event, a frame's time, a promise's value.

@@ -273,10 +273,7 @@ void MainPage::startFresh()
     m_report.reset();
     m_stepsLeft.clear();
     m_trainer.emplace(*this, m_random);
-    // As the page starts, index.html has them covered already: nothing is
-    // written that a screen reader would hear of as the page loads.
-    if (m_state != State::instructions)
-        setCovered(true);
+    setCovered(true);
     show({.Auswahl = m_vorwahl.rechenarten});
     tick(positiv, m_vorwahl.nurPositiv);
     m_announcer.clear();
@@ -290,9 +287,13 @@ void MainPage::startSeries()
 }
 
 // While the instructions cover the working surface, nothing under them can
-// be reached, by Tab nor by a screen reader.
+// be reached, by Tab nor by a screen reader. Covered or not already, the
+// page writes nothing: index.html has it covered as it starts, and a
+// screen reader would hear of every write as the page loads.
 void MainPage::setCovered(bool covered)
 {
+    if ((m_state == State::instructions) == covered)
+        return;
     m_state = covered ? State::instructions : State::series;
     // Gone, they let a click through to what lies under them.
     Anleitung["style"].set("pointerEvents", covered ? "" : "none");
@@ -378,7 +379,7 @@ void MainPage::goOn()
 void MainPage::show(const mirelo::Ansicht& view)
 {
     // Each answer shows the view again; the surface is uncovered once.
-    if (view.serieLaeuft() && m_state == State::instructions)
+    if (view.serieLaeuft())
         setCovered(false);
     mirelo::auswahlZeigen(m_operationBoxes, view.Auswahl, tick);
     setText(AufgabeText, view.AufgabeText);
