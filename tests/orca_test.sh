@@ -108,14 +108,14 @@ webkit 2.50.6 43.1 announcement:WebKitGTK reports no change a live region makes 
 webkit 2.50.6 43.1 focus-back:Orca 43 follows the focus back from a closing dialog in WebKitGTK without a word (the keys then go into the field: the refused answer shows it)
 webkit 2.50.6 43.1 task-field:Orca 43 says nothing as Tab goes back from the task field to the answer field of WebKitGTK, and takes the digits typed there for its own keys; the series is one wrong answer
 webkit 2.54.5 48.1 announcement:WebKitGTK reports no change a live region makes to Orca, only focus changes
-chromium 156.0.8078.159 43.1 braille-instructions:Orca 43 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
-firefox 153.9.0 43.1 braille-instructions:Orca 43 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
-chromium 156.0.8078.159 48.1 braille-instructions:Orca 48 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
-firefox 153.9.0 48.1 braille-instructions:Orca 48 shows the instructions from their end, where its caret is, and pans back no further than 12 cells short of their start ("se die Aufgaben im Kopf")
-chromium 156.0.8078.159 48.1 braille-refused:Orca 48 moves its view onto the new task field, put in place just before the message came: the display shows the task field while the message is up
-firefox 153.9.0 48.1 braille-refused:Orca 48 follows the answer field emptied before the message into it: the display shows the field while the message is up
-chromium 156.0.8078.159 48.1 braille-task-kept:libatspi keeps the attributes of the answer field as Orca 48 read them, and Chromium reports no change of them: the display may keep an earlier task of the series in place of the one posed
-firefox 153.9.0 48.1 braille-task-kept:libatspi keeps the attributes of the answer field as Orca 48 read them, and Firefox does not always report a change of them: the display may keep an earlier task of the series in place of the one posed
+chromium 156.0.8078.159 43.1 braille-instructions:Orca 43 puts its cursor after the braille label of a text field without text of its own, so the instructions show from their end; it pans left by the width of the display from there, not from the start of a window, and stops 12 cells short of their start ("se die Aufgaben im Kopf")
+firefox 153.9.0 43.1 braille-instructions:Orca 43 puts its cursor after the braille label of a text field without text of its own, so the instructions show from their end; it pans left by the width of the display from there, not from the start of a window, and stops 12 cells short of their start ("se die Aufgaben im Kopf")
+chromium 156.0.8078.159 48.1 braille-instructions:Orca 48 puts its cursor after the braille label of a text field without text of its own, so the instructions show from their end; it pans left by the width of the display from there, not from the start of a window, and stops 12 cells short of their start ("se die Aufgaben im Kopf")
+firefox 153.9.0 48.1 braille-instructions:Orca 48 puts its cursor after the braille label of a text field without text of its own, so the instructions show from their end; it pans left by the width of the display from there, not from the start of a window, and stops 12 cells short of their start ("se die Aufgaben im Kopf")
+chromium 156.0.8078.159 48.1 braille-refused:Orca 48 takes focus events first from its queue, and handles the caret move of the answer field, emptied a frame before the message came, after "OK" has the focus: it follows the move (in Chromium onto the inner text of the field), and the display shows the task field while the message is up
+firefox 153.9.0 48.1 braille-refused:Orca 48 takes focus events first from its queue, and handles the caret move of the answer field, emptied a frame before the message came, after "OK" has the focus: it follows the move into the field, and the display shows the field while the message is up
+chromium 156.0.8078.159 48.1 braille-task-kept:Orca 48 keeps the attributes it read of an object, its braille label among them, until it handles a change of children, which its queue puts after the text events of the field; Chromium reports no change of the label: the field, emptied or focused again, may be shown with the task before, and the display comes back to it after the announcement, until the next key
+firefox 153.9.0 48.1 braille-task-kept:Orca 48 keeps the attributes it read of an object, its braille label among them, until it handles a change of children, which its queue puts after the text events of the field; Firefox reports no change of the label: the field, emptied or focused again, may be shown with the task before, and the display comes back to it after the announcement, until the next key
 webkit 2.54.5 48.1 braille-task:WebKitGTK gives Orca no braille label: the answer field shows its name ("Dein Ergebnis")
 webkit 2.54.5 48.1 braille-message:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
 webkit 2.54.5 48.1 braille-refused:WebKitGTK gives Orca no braille label: "OK" in the message shows "OK" alone
@@ -195,15 +195,21 @@ any_task_in_signs='(\(-[0-9]+\)|[0-9]+) [-+·:] (\(-[0-9]+\)|[0-9]+) ='
 task_posed() {
     if needs announcement; then task_in_signs "$(task_now)"; else echo "$any_task_in_signs"; fi
 }
+# The task at the start of the last line the answer field showed up to
+# line FROM.
+task_before() { shown | head -n "$1" | { grep -oE "^$any_task_in_signs" || true; } | tail -n 1 | as_regex; }
 # task_shown FROM: after line FROM the display showed the answer field
 # beginning with the task posed, in signs. Where it is listed as keeping
-# an earlier task (`braille-task-kept`), a task of the series must stand
-# there, the one posed or an earlier one.
+# the task before (`braille-task-kept`), the field must show the one posed
+# or, emptied, the one it showed before.
 task_shown() {
     if ! needs braille-task; then
         unshown braille-task "$1" "^$(task_posed) "
     elif ! needs braille-task-kept; then
-        displayed "$1" "^$any_task_in_signs " || fail "no task at the start of the display"
+        local before
+        before=$(task_before "$1")
+        displayed "$1" "^($(task_posed) |${before:-$(task_posed)} +\\\$l$)" \
+            || fail "neither the task posed nor, emptied, the one before it was at the start of the display"
     else
         displayed "$1" "^$(task_posed) " || fail "the task posed was not at the start of the display"
     fi
