@@ -198,10 +198,11 @@ task_posed() {
 # The task at the start of the last line the answer field showed up to
 # line FROM.
 task_before() { shown | head -n "$1" | { grep -oE "^$any_task_in_signs" || true; } | tail -n 1 | as_regex; }
-# task_shown FROM: after line FROM the display showed the answer field
-# beginning with the task posed, in signs. Where it is listed as keeping
-# the task before (`braille-task-kept`), the field must show the one posed
-# or, emptied, the one it showed before.
+# task_shown FROM FLASH: after line FROM the display showed the answer
+# field beginning with the task posed, in signs. Where it is listed as
+# keeping the task before (`braille-task-kept`), the field must show the
+# one posed or, emptied, the one it showed before.
+new_tasks=()
 task_shown() {
     if ! needs braille-task; then
         unshown braille-task "$1" "^$(task_posed) "
@@ -210,6 +211,10 @@ task_shown() {
         before=$(task_before "$1")
         displayed "$1" "^($(task_posed) |${before:-$(task_posed)} +\\\$l$)" \
             || fail "neither the task posed nor, emptied, the one before it was at the start of the display"
+        # Counted as the run ends, where a new task was posed.
+        if [ -n "$before" ] && [ "$before" != "$(task_posed)" ]; then
+            new_tasks+=("$1"$'\t'"$2"$'\t'"$before")
+        fi
     else
         displayed "$1" "^$(task_posed) " || fail "the task posed was not at the start of the display"
     fi
@@ -399,7 +404,7 @@ announced() {
         quiet
     fi
     flashed "$from" "$flash"
-    task_shown "$from"
+    task_shown "$from" "$flash"
 }
 # How often Orca said PATTERN after line FROM.
 times_said() { said | tail -n +"$(($1 + 1))" | grep -oE -- "$2" | wc -l; }
@@ -544,3 +549,20 @@ if grep -qE "$punctuation" "$work/voice"; then
     fail "signs read out as words: $(grep -E "$punctuation" "$work/voice" | tr '\n' '|')"
 fi
 echo "Orca said the start hint, every task in words, right, wrong with \"Falsch\" first, refused, the evaluation with its grade, the help and a new series with \"+\" chosen again, and showed them on the display ($ran_with${told[*]+; lacking: ${!told[*]}})"
+# Where the display is listed as keeping the task before: how often the
+# line it came back to after the announcement's flash (which a key may cut
+# short) began with the task before in place of the one posed.
+if [ -n "${told[braille-task-kept]:-}" ]; then
+    kept_before=0
+    for entry in "${new_tasks[@]}"; do
+        IFS=$'\t' read -r from flash before <<<"$entry"
+        shown | tail -n +"$((from + 1))" >"$work/after-task"
+        flash_line=$(grep -nE -m 1 -- "^ ?$flash" "$work/after-task" | cut -d: -f1 || true)
+        [ -n "$flash_line" ] || continue
+        if tail -n +"$((flash_line + 1))" "$work/after-task" | { grep -E -m 1 "^$any_task_in_signs " || true; } \
+            | grep -qE "^$before "; then
+            kept_before=$((kept_before + 1))
+        fi
+    done
+    echo "# after the announcement's flash the answer field showed the task before, not the one posed, for $kept_before of ${#new_tasks[@]} new tasks" >&2
+fi
