@@ -553,16 +553,17 @@ echo "Orca said the start hint, every task in words, right, wrong with \"Falsch\
 # line it came back to after the announcement's flash (which a key may cut
 # short) began with the task before in place of the one posed.
 if [ -n "${told[braille-task-kept]:-}" ]; then
-    kept_before=0
+    kept_before=0 flashes=0
     for entry in "${new_tasks[@]}"; do
         IFS=$'\t' read -r from flash before <<<"$entry"
         shown | tail -n +"$((from + 1))" >"$work/after-task"
         flash_line=$(grep -nE -m 1 -- "^ ?$flash" "$work/after-task" | cut -d: -f1 || true)
         [ -n "$flash_line" ] || continue
+        flashes=$((flashes + 1))
         if tail -n +"$((flash_line + 1))" "$work/after-task" | { grep -E -m 1 "^$any_task_in_signs " || true; } \
             | grep -qE "^$before "; then
             kept_before=$((kept_before + 1))
         fi
     done
-    echo "# after the announcement's flash the answer field showed the task before, not the one posed, for $kept_before of ${#new_tasks[@]} new tasks" >&2
+    echo "# after the announcement's flash the answer field showed the task before, not the one posed, for $kept_before of $flashes new tasks" >&2
 fi
