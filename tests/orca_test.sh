@@ -469,7 +469,7 @@ if needs message-text; then
     done
 else
     from=$(lines_said)
-    step "$title Dialog" answer "$wrong"
+    step "$title( .*)? Dialog" answer "$wrong"
     unheard message-text "$from" "Richtig war"
 fi
 if needs braille-task; then
@@ -486,7 +486,7 @@ back_to_typing "$closed"
 if needs message-text; then
     step "Keine gültige Eingabe" answer abc
 else
-    step "$title Dialog" answer abc
+    step "$title( .*)? Dialog" answer abc
 fi
 message_shown braille-refused "Keine gültige Eingabe OK"
 closed=$(lines_said)

@@ -32,8 +32,8 @@ Dialog::Dialog(Kind kind, const std::string& id, const std::string& textId, cons
 void Dialog::setText(const std::string& shown, const std::string& spoken, const std::string& braille)
 {
     // A new message comes in a new dialog, which the screen reader reads
-    // with its own text: WebKitGTK still describes a dialog by the text it
-    // had before, and Orca 48 would read the last verdict over the new one
+    // with its own text: Orca 48 keeps what it has read of a dialog for
+    // a while, and in WebKitGTK read the last verdict over the new one
     // ("Falsch. Richtig war 7" over "Keine gültige Eingabe"). One that is
     // up keeps its element.
     if (!m_root["open"].as<bool>() && m_text["children"][0]["textContent"].as<std::string>() != spoken) {

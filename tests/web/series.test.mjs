@@ -69,13 +69,13 @@ describe('a series worked with the keyboard', () => {
         }, async (s, t) => {
             assert.deepEqual(s.message, { caption: Title, text: `Richtig war: ${solve(seen.task)}`,
                                           heard: `Falsch. Richtig war ${spokenNumber(solve(seen.task))}` });
-            // A screen reader names it by its caption, then reads the verdict
-            // and the text in words.
+            // A screen reader names it by its caption, then the verdict and
+            // the text in words.
             if (lacking.tree) {
                 notRun(t, 'the message\'s name as a screen reader hears it', 'tree');
             } else {
                 const message = await page.accessibility.snapshot({ root: await page.$('#Meldung') });
-                assert.equal(message.name, Title);
+                assert.equal(message.name, `${Title} Falsch. Richtig war ${spokenNumber(solve(seen.task))}`);
             }
             assert.equal(s.task, seen.task);
             assert.equal(s.answer, String(solve(seen.task) + 1));

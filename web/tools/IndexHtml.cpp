@@ -181,13 +181,25 @@ Element keypad()
 
 // A dialog with a caption, a text and one "OK" (Dialog.h). A caption that
 // is a title bar, not a heading, is hidden from screen readers, which hear
-// it as the dialog's name only. The dialog is described by the spoken
-// part of its text alone: WebKit describes a dialog by its shown text too.
+// it as the dialog's name only. Screen readers get the spoken part of the
+// text alone: WebKit describes a dialog by its shown text too.
+//
+// The message, whose text comes as it is shown, is named by its caption
+// and that text ("Mirelo 1.04 Falsch. Richtig war minus 6"), not described
+// by it. Orca 48 keeps a description it has read for up to 2 s by the
+// address of the object it read it of: a new message dialog whose object
+// took the address of a task field just replaced was read with the
+// field's words. A name it asks of the dialog itself.
 Element dialog(const std::string& id, const char* caption, bool captionIsTitleBar, const texte::Steuerelement& text,
                const std::string& spoken, const std::string& okId)
 {
     Element root("dialog", id);
-    root.set("role", "dialog").set("aria-labelledby", id + "Title").set("aria-describedby", std::string(text.name) + "Spoken");
+    const std::string spokenId = std::string(text.name) + "Spoken";
+    root.set("role", "dialog");
+    if (spoken.empty())
+        root.set("aria-labelledby", id + "Title " + spokenId);
+    else
+        root.set("aria-labelledby", id + "Title").set("aria-describedby", spokenId);
     Element title("h2", id + "Title");
     title.cls("caption").text(caption);
     if (captionIsTitleBar)
