@@ -347,8 +347,8 @@ void MainPage::goOn()
         switch (step) {
         case mirelo::Schritt::Meldung: {
             // A screen reader reads the message in words, after its verdict
-            // where it has one: "Falsch. Richtig war minus 6". Orca 48 says
-            // no dialog's name: the verdict is part of the text.
+            // where it has one: "Falsch. Richtig war minus 6". The verdict is
+            // part of the text, which names the dialog after its caption.
             const std::string& verdict = m_report->urteil;
             const auto withVerdict = [&verdict](const std::string& text) {
                 return verdict.empty() ? text : verdict + ". " + text;

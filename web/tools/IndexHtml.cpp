@@ -189,7 +189,8 @@ Element keypad()
 // by it. Orca 48 keeps a description it has read for up to 2 s by the
 // address of the object it read it of: a new message dialog whose object
 // took the address of a task field just replaced was read with the
-// field's words. A name it asks of the dialog itself.
+// field's words. Orca takes a name from the dialog's own object, which is
+// new with each dialog.
 Element dialog(const std::string& id, const char* caption, bool captionIsTitleBar, const texte::Steuerelement& text,
                const std::string& spoken, const std::string& okId)
 {
