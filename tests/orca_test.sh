@@ -207,12 +207,13 @@ task_shown() {
     if ! needs braille-task; then
         unshown braille-task "$1" "^$(task_posed) "
     elif ! needs braille-task-kept; then
-        local before
+        local posed before
+        posed=$(task_posed)
         before=$(task_before "$1")
-        displayed "$1" "^($(task_posed) |${before:-$(task_posed)} +\\\$l$)" \
+        displayed "$1" "^($posed |${before:-$posed} +\\\$l$)" \
             || fail "neither the task posed nor, emptied, the one before it was at the start of the display"
         # Counted as the run ends, where a new task was posed.
-        if [ -n "$before" ] && [ "$before" != "$(task_posed)" ]; then
+        if [ -n "$before" ] && [ "$before" != "$posed" ]; then
             new_tasks+=("$1"$'\t'"$2"$'\t'"$before")
         fi
     else
