@@ -19,10 +19,12 @@ import {
 // Opens the page without waiting for it to start: resolves once its first
 // picture (the instructions, from index.html) is there. It is opened by a
 // script of a page of the same site: the drivers' own navigation waits for
-// the page's load, which WebKit holds until the module has come.
+// the page's load, which WebKit holds until the module has come. The script
+// is a string, which the WebKit driver runs with no second call after it
+// (for the page's errors) that the page leaving would cut short.
 async function openFirstPicture(page) {
     await page.goto(`${server.url}licenses/README.txt`);
-    await page.evaluate((url) => { setTimeout(() => location.assign(url)); }, server.url);
+    await page.evaluate(`setTimeout(() => location.assign(${JSON.stringify(server.url)}))`);
     await page.waitForSelector('#Anleitung');
 }
 

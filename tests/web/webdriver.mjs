@@ -280,10 +280,16 @@ class Page {
         throw new Error('WebDriver in WebKit cannot tap');
     }
 
+    // Like Puppeteer's, it waits through a navigation: a script that the
+    // page leaving cuts short has found nothing yet.
     async waitForFunction(fn, { timeout = 30000, polling = 50 } = {}, ...args) {
         const until = Date.now() + timeout;
         for (;;) {
-            const value = await this.evaluate(fn, ...args);
+            const value = await this.evaluate(fn, ...args).catch((error) => {
+                if (error.name === 'NoSuchFrameError' || /before the unload event/.test(error.message))
+                    return false;
+                throw error;
+            });
             if (value)
                 return { jsonValue: async () => value };
             if (Date.now() > until)
